@@ -1,0 +1,1 @@
+divoziz_benchmark(random_bench SOURCES random_bench.cpp LIBS foundation_rules)

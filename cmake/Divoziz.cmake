@@ -1,0 +1,113 @@
+# Shared build helpers.
+
+# Our own code builds strictly; third-party headers come in as system includes.
+function(divoziz_strict target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# A rules library: plain C++20, no Qt.
+function(divoziz_rules_library target)
+    add_library(${target} STATIC ${ARGN})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    divoziz_strict(${target})
+endfunction()
+
+# A static QML module whose plugin the application and the view tests import.
+# Usage: divoziz_qml_module(target URI Divoziz.X [SOURCES ...] [QML_FILES ...] [RESOURCES ...])
+function(divoziz_qml_module target)
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;SINGLETONS" ${ARGN})
+    foreach(file IN LISTS ARG_SINGLETONS)
+        set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endforeach()
+    string(REPLACE "." "" class "${ARG_URI}")
+    string(REPLACE "." "/" uri_path "${ARG_URI}")
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI ${ARG_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
+        PLUGIN_TARGET ${target}_qmlplugin
+        CLASS_NAME ${class}Plugin
+        SOURCES ${ARG_SOURCES}
+        QML_FILES ${ARG_QML_FILES} ${ARG_SINGLETONS}
+        RESOURCES ${ARG_RESOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    divoziz_strict(${target})
+    set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGINS ${target}_qmlplugin)
+    set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGIN_CLASSES ${class}Plugin)
+endfunction()
+
+# Writes a header that imports every static QML plugin registered so far.
+function(divoziz_write_plugin_imports out)
+    get_property(classes GLOBAL PROPERTY DIVOZIZ_QML_PLUGIN_CLASSES)
+    set(body "#pragma once\n#include <QtQml/qqmlextensionplugin.h>\n")
+    foreach(class IN LISTS classes)
+        string(APPEND body "Q_IMPORT_QML_PLUGIN(${class})\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${out} CONTENT "${body}")
+endfunction()
+
+# Translations of a subsystem. Its translations/strings.tsv holds one text a line:
+#   English key <TAB> Traditional Chinese <TAB> Simplified Chinese <TAB> Japanese
+# ("#" starts a comment line, "\n" stands for a line break). The catalogues
+# "<target>_zh_Hant.qm", "<target>_zh_Hans.qm" and "<target>_ja.qm" land under :/i18n.
+function(divoziz_translations target)
+    set(tsv ${CMAKE_CURRENT_SOURCE_DIR}/translations/strings.tsv)
+    if(NOT EXISTS ${tsv})
+        return()
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tsv})
+    file(READ ${tsv} content ENCODING UTF-8)
+    string(REPLACE ";" "@SEMICOLON@" content "${content}")
+    string(REPLACE "\r" "" content "${content}")
+    string(REPLACE "\n" ";" lines "${content}")
+    set(languages zh_Hant zh_Hans ja)
+    set(body_zh_Hant "")
+    set(body_zh_Hans "")
+    set(body_ja "")
+    set(number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(line STREQUAL "" OR line MATCHES "^#")
+            continue()
+        endif()
+        string(REPLACE "&" "&amp;" line "${line}")
+        string(REPLACE "<" "&lt;" line "${line}")
+        string(REPLACE ">" "&gt;" line "${line}")
+        string(REPLACE "\"" "&quot;" line "${line}")
+        string(REPLACE "\\n" "\n" line "${line}")
+        string(REPLACE "\t" ";" fields "${line}")
+        list(LENGTH fields count)
+        if(NOT count EQUAL 4)
+            message(FATAL_ERROR "${tsv}:${number}: expected 4 tab-separated fields, found ${count}")
+        endif()
+        list(GET fields 0 source)
+        string(REPLACE "@SEMICOLON@" ";" source "${source}")
+        set(index 1)
+        foreach(language IN LISTS languages)
+            list(GET fields ${index} translation)
+            string(REPLACE "@SEMICOLON@" ";" translation "${translation}")
+            string(APPEND body_${language}
+                "<message><source>${source}</source><translation>${translation}</translation></message>\n")
+            math(EXPR index "${index} + 1")
+        endforeach()
+    endforeach()
+    set(ts_files "")
+    foreach(language IN LISTS languages)
+        set(ts ${CMAKE_CURRENT_BINARY_DIR}/i18n/${target}_${language}.ts)
+        file(WRITE ${ts}.in
+"<?xml version=\"1.0\" encoding=\"utf-8\"?>
+<!DOCTYPE TS>
+<TS version=\"2.1\" language=\"${language}\" sourcelanguage=\"en\">
+<context><name>L10n</name>
+${body_${language}}</context>
+</TS>
+")
+        configure_file(${ts}.in ${ts} COPYONLY)
+        list(APPEND ts_files ${ts})
+    endforeach()
+    qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX /i18n)
+    set_property(GLOBAL APPEND PROPERTY DIVOZIZ_TRANSLATION_TABLES ${tsv})
+endfunction()

@@ -1,0 +1,73 @@
+#include "foundation/L10n.h"
+
+#include <QCoreApplication>
+
+QString localizedString(const char* literal) {
+    return QCoreApplication::translate(kL10nContext, literal);
+}
+
+namespace {
+
+QString render(const QVariant& value, bool asInteger) {
+    if (asInteger) {
+        return QString::number(value.toLongLong());
+    }
+    return value.toString();
+}
+
+}  // namespace
+
+QString formatLocalized(const QString& pattern, const QVariantList& values) {
+    QString out;
+    out.reserve(pattern.size() + 16);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c != u'%' || i + 1 >= pattern.size()) {
+            out.append(c);
+            continue;
+        }
+        if (pattern.at(i + 1) == u'%') {
+            out.append(u'%');
+            ++i;
+            continue;
+        }
+        // Optional position "N$".
+        qsizetype j = i + 1;
+        qsizetype position = -1;
+        qsizetype digitsEnd = j;
+        while (digitsEnd < pattern.size() && pattern.at(digitsEnd).isDigit()) {
+            ++digitsEnd;
+        }
+        if (digitsEnd > j && digitsEnd < pattern.size() && pattern.at(digitsEnd) == u'$') {
+            position = pattern.mid(j, digitsEnd - j).toLongLong() - 1;
+            j = digitsEnd + 1;
+        }
+        bool matched = false;
+        bool integer = false;
+        qsizetype length = 0;
+        if (pattern.mid(j, 3) == u"lld") {
+            matched = integer = true;
+            length = 3;
+        } else if (pattern.mid(j, 2) == u"ld") {
+            matched = integer = true;
+            length = 2;
+        } else if (j < pattern.size() && pattern.at(j) == u'd') {
+            matched = integer = true;
+            length = 1;
+        } else if (j < pattern.size() && pattern.at(j) == u'@') {
+            matched = true;
+            length = 1;
+        }
+        if (!matched) {
+            out.append(c);
+            continue;
+        }
+        const qsizetype index = position >= 0 ? position : next++;
+        if (index >= 0 && index < values.size()) {
+            out.append(render(values.at(index), integer));
+        }
+        i = j + length - 1;
+    }
+    return out;
+}

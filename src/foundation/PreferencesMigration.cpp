@@ -1,0 +1,3 @@
+#include "foundation/PreferencesMigration.h"
+
+void migrateSandboxPreferences() {}

@@ -1,0 +1,12 @@
+#include "support/TestSupport.h"
+
+#include "platform/Defaults.h"
+
+TemporaryDefaults::TemporaryDefaults() : m_path(m_dir.filePath(QStringLiteral("defaults.ini"))) {
+    Defaults::useFile(m_path);
+}
+
+VirtualClock::VirtualClock()
+    : m_scheduler(&Scheduler::install(std::make_unique<VirtualScheduler>())) {}
+
+VirtualClock::~VirtualClock() { Scheduler::replaceShared(std::make_unique<TimerScheduler>()); }

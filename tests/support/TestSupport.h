@@ -1,0 +1,33 @@
+#pragma once
+// Shared test fixtures: a temporary defaults file and the virtual clock.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "foundation/Scheduler.h"
+
+// Points the shared Defaults at a fresh empty file for the life of the object.
+class TemporaryDefaults {
+public:
+    TemporaryDefaults();
+    QString path() const { return m_path; }
+    // A file in the same temporary folder, for tests that need one beside the defaults.
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Installs a VirtualScheduler as the shared scheduler; the real one comes back afterwards.
+class VirtualClock {
+public:
+    VirtualClock();
+    ~VirtualClock();
+    VirtualScheduler& scheduler() { return *m_scheduler; }
+    void advance(Scheduler::Duration by) { m_scheduler->advance(by); }
+    void advanceSeconds(double seconds) { m_scheduler->advanceSeconds(seconds); }
+
+private:
+    VirtualScheduler* m_scheduler;
+};

@@ -1,0 +1,119 @@
+#include "support/ViewTest.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQuickStyle>
+#include <QSGRendererInterface>
+
+#include "QmlPlugins.h"
+#include "foundation/AppLanguageStore.h"
+
+namespace {
+
+QMutex& recorderMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+QStringList& recorded() {
+    static QStringList list;
+    return list;
+}
+QtMessageHandler& previousHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+bool comesFromQml(const QMessageLogContext& context, const QString& message) {
+    const QString file = QString::fromUtf8(context.file ? context.file : "");
+    const QString category = QString::fromUtf8(context.category ? context.category : "");
+    return file.endsWith(u".qml") || file.endsWith(u".js") || category == u"qml" ||
+           category == u"js" || category.startsWith(u"qt.qml") ||
+           message.contains(u".qml:");
+}
+
+void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && comesFromQml(context, message)) {
+        QMutexLocker lock(&recorderMutex());
+        recorded().append(message);
+    }
+    if (previousHandler()) {
+        previousHandler()(type, context, message);
+    }
+}
+
+}  // namespace
+
+QmlWarningRecorder::QmlWarningRecorder() {
+    previousHandler() = qInstallMessageHandler(recordingHandler);
+}
+
+QmlWarningRecorder::~QmlWarningRecorder() { qInstallMessageHandler(previousHandler()); }
+
+QStringList QmlWarningRecorder::warnings() const {
+    QMutexLocker lock(&recorderMutex());
+    return recorded();
+}
+
+void QmlWarningRecorder::clear() {
+    QMutexLocker lock(&recorderMutex());
+    recorded().clear();
+}
+
+void prepareViewTestEnvironment() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+ViewHarness::ViewHarness() : m_engine(std::make_unique<QQmlApplicationEngine>()) {
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    AppLanguageStore::shared().attachEngine(m_engine.get());
+}
+
+ViewHarness::~ViewHarness() {
+    m_ownedWindow.reset();
+    m_engine.reset();
+}
+
+QObject* ViewHarness::load(const QUrl& url, const QVariantMap& properties) {
+    m_engine->setInitialProperties(properties);
+    m_engine->load(url);
+    const auto roots = m_engine->rootObjects();
+    if (roots.isEmpty()) {
+        return nullptr;
+    }
+    m_root = roots.last();
+    if (auto* window = qobject_cast<QQuickWindow*>(m_root)) {
+        m_window = window;
+    } else if (auto* item = qobject_cast<QQuickItem*>(m_root)) {
+        m_ownedWindow = std::make_unique<QQuickWindow>();
+        m_ownedWindow->resize(1280, 720);
+        item->setParentItem(m_ownedWindow->contentItem());
+        item->setSize(QSizeF(1280, 720));
+        m_window = m_ownedWindow.get();
+    }
+    if (m_window && !m_window->isVisible()) {
+        m_window->show();
+    }
+    return m_root;
+}
+
+bool ViewHarness::waitExposed() {
+    if (!m_window) {
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        return false;
+    }
+    QTest::qWait(50);
+    return true;
+}
+
+QImage ViewHarness::grab() { return m_window ? m_window->grabWindow() : QImage(); }
+
+void ViewHarness::click(QQuickItem* item) {
+    if (!item || !m_window) {
+        return;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}

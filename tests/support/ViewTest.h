@@ -1,0 +1,65 @@
+#pragma once
+// View tests: load a QML file into a window, fail on any QML warning, click, and grab pictures.
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+#include <QVariantMap>
+#include <memory>
+
+// Records every message that comes from QML (its context names a .qml file, or its category is
+// qml or js). Services' own console lines, such as an absent audio device, are not recorded.
+class QmlWarningRecorder {
+public:
+    QmlWarningRecorder();
+    ~QmlWarningRecorder();
+    QStringList warnings() const;
+    void clear();
+};
+
+// Everything a view test needs set before the application object exists.
+void prepareViewTestEnvironment();
+
+// An engine with every module of the game, and the windows it loads.
+class ViewHarness {
+public:
+    ViewHarness();
+    ~ViewHarness();
+
+    QQmlApplicationEngine& engine() { return *m_engine; }
+    // Loads a QML file (a window, or an item that is put into a 1280 x 720 window) with initial
+    // properties; returns its root object, or null when loading failed.
+    QObject* load(const QUrl& url, const QVariantMap& properties = {});
+    QQuickWindow* window() const { return m_window; }
+    // Waits until the window is exposed and has drawn.
+    bool waitExposed();
+    QImage grab();
+    // The first object under the root whose objectName matches.
+    template <class T = QObject>
+    T* find(const QString& objectName) const {
+        return m_root ? m_root->findChild<T*>(objectName) : nullptr;
+    }
+    QObject* root() const { return m_root; }
+
+    // Clicks the centre of an item.
+    void click(QQuickItem* item);
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QObject* m_root = nullptr;
+    QQuickWindow* m_window = nullptr;
+    std::unique_ptr<QQuickWindow> m_ownedWindow;
+};
+
+#define DIVOZIZ_VIEWTEST_MAIN(TestObject)        \
+    int main(int argc, char** argv) {            \
+        prepareViewTestEnvironment();            \
+        QGuiApplication app(argc, argv);         \
+        TestObject test;                         \
+        QTEST_SET_MAIN_SOURCE_PATH               \
+        return QTest::qExec(&test, argc, argv);  \
+    }
