@@ -49,17 +49,22 @@ function(divoziz_write_plugin_imports out)
     file(CONFIGURE OUTPUT ${out} CONTENT "${body}")
 endfunction()
 
-# Translations of a subsystem. Its translations/strings.tsv holds one text a line:
+# Translations of a subsystem. Each translations/*.tsv file holds one text a line:
 #   English key <TAB> Traditional Chinese <TAB> Simplified Chinese <TAB> Japanese
 # ("#" starts a comment line, "\n" stands for a line break). The catalogues
 # "<target>_zh_Hant.qm", "<target>_zh_Hans.qm" and "<target>_ja.qm" land under :/i18n.
 function(divoziz_translations target)
-    set(tsv ${CMAKE_CURRENT_SOURCE_DIR}/translations/strings.tsv)
-    if(NOT EXISTS ${tsv})
+    file(GLOB tables CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.tsv)
+    list(SORT tables)
+    if(NOT tables)
         return()
     endif()
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tsv})
-    file(READ ${tsv} content ENCODING UTF-8)
+    set(content "")
+    foreach(tsv IN LISTS tables)
+        file(READ ${tsv} part ENCODING UTF-8)
+        string(APPEND content "${part}\n")
+    endforeach()
+    set(tsv "${CMAKE_CURRENT_SOURCE_DIR}/translations")
     string(REPLACE ";" "@SEMICOLON@" content "${content}")
     string(REPLACE "\r" "" content "${content}")
     string(REPLACE "\n" ";" lines "${content}")
@@ -109,5 +114,5 @@ ${body_${language}}</context>
         list(APPEND ts_files ${ts})
     endforeach()
     qt_add_translations(${target} TS_FILES ${ts_files} RESOURCE_PREFIX /i18n)
-    set_property(GLOBAL APPEND PROPERTY DIVOZIZ_TRANSLATION_TABLES ${tsv})
+    set_property(GLOBAL APPEND PROPERTY DIVOZIZ_TRANSLATION_TABLES ${tables})
 endfunction()
