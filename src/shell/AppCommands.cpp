@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 
 #include "shell/AppDelegate.h"
-#include "shell/BuildSettings.h"
 #include "shell/AspectRatioLock.h"
+#include "shell/BuildSettings.h"
 
 AppCommands::AppCommands(QObject* parent) : QObject(parent) {
     if (AppDelegate* delegate = AppDelegate::current()) {
@@ -23,7 +23,9 @@ QUrl AppCommands::privacyUrl() const {
     return secureAddress(QString::fromUtf8(BuildSettings::privacyUrl));
 }
 
-QString AppCommands::version() const { return QString::fromUtf8(BuildSettings::version); }
+QString AppCommands::version() const {
+    return QString::fromUtf8(BuildSettings::version);
+}
 
 void AppCommands::registerMainWindow(QQuickWindow* window, QQuickItem* content) {
     m_window = window;

@@ -3,12 +3,12 @@
 // web pages. The window-size commands always act on the main window, even while another window
 // (the help window, say) has the focus.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "platform/Updater.h"

@@ -19,4 +19,6 @@ AppDelegate::~AppDelegate() {
     }
 }
 
-AppDelegate* AppDelegate::current() { return g_current; }
+AppDelegate* AppDelegate::current() {
+    return g_current;
+}

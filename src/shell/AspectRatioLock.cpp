@@ -29,8 +29,8 @@ void resizeMainWindow(QQuickWindow* window, QQuickItem* content, double width, d
         return;
     }
     const QRectF frame =
-        fitWindowFrame(QRectF(screen->availableGeometry()), QRectF(window->frameGeometry()),
-                       width, height, largest, chromeOf(window, content));
+        fitWindowFrame(QRectF(screen->availableGeometry()), QRectF(window->frameGeometry()), width,
+                       height, largest, chromeOf(window, content));
     const QMargins decorations = window->frameMargins();
     window->setFramePosition(frame.topLeft().toPoint());
     window->resize(qRound(frame.width()) - decorations.left() - decorations.right(),
@@ -80,8 +80,7 @@ void AspectRatioLock::applyRatio() {
         return;
     }
     m_applied = true;
-    const QSizeF contentSize =
-        m_content ? m_content->size() : QSizeF(m_window->size());
+    const QSizeF contentSize = m_content ? m_content->size() : QSizeF(m_window->size());
     if (!isWithinAspect(contentSize)) {
         m_resizing = true;
         resizeMainWindow(m_window, m_content, 0, 0, true);
@@ -109,8 +108,8 @@ void AspectRatioLock::correctAfterResize() {
     }
     // Keep the side the user moved more; derive the other.
     const QSize now = m_window->size();
-    const bool widthLed = std::abs(now.width() - m_lastSize.width()) >=
-                          std::abs(now.height() - m_lastSize.height());
+    const bool widthLed =
+        std::abs(now.width() - m_lastSize.width()) >= std::abs(now.height() - m_lastSize.height());
     double width = content.width();
     double height = content.height();
     if (widthLed) {

@@ -4,13 +4,13 @@
 // settles. Where the window system refuses the correction, the main window letterboxes its
 // content instead, so the picture always stays 16:9.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSizeF>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 // Fits `window` so that its `content` gets the requested size, or the largest 16:9 one.
 void resizeMainWindow(QQuickWindow* window, QQuickItem* content, double width, double height,

@@ -30,16 +30,17 @@ QRectF fitWindowFrame(const QRectF& visible, const QRectF& current, double width
         targetHeight = kMinimumContentHeight;
     }
 
-    // Step 4. Centre the new frame on the old one, then keep it inside the visible area; the
-    // second clamp wins when the frame is larger than the area.
+    // Step 4. Centre the new frame on the old one, then keep it inside the visible area. When
+    // the frame is larger than the area, the right edge and the top edge (with the title bar)
+    // are the ones kept on screen.
     const QSizeF frame(targetWidth + chrome.width(), targetHeight + chrome.height());
     const QPointF centre = current.center();
     double x = centre.x() - frame.width() / 2;
     double y = centre.y() - frame.height() / 2;
     x = std::max(x, visible.left());
-    y = std::max(y, visible.top());
     x = std::min(x, visible.left() + visible.width() - frame.width());
     y = std::min(y, visible.top() + visible.height() - frame.height());
+    y = std::max(y, visible.top());
     return QRectF(QPointF(x, y), frame);
 }
 

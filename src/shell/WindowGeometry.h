@@ -13,7 +13,7 @@ inline constexpr double kScreenMargin = 24.0;
 // `chrome` is what the frame adds around the 16:9 content (window decorations and the menu bar);
 // the fit and the floor apply to the content, the centring and the clamping to the whole frame.
 QRectF fitWindowFrame(const QRectF& visible, const QRectF& current, double width, double height,
-                      bool largest, const QSizeF& chrome = {});
+                      bool largest, const QSizeF& chrome = QSizeF(0, 0));
 
 // Whether a size is 16:9 within the tolerance the lock allows (a zero height counts as 1).
 bool isWithinAspect(const QSizeF& size);

@@ -9,4 +9,6 @@ TemporaryDefaults::TemporaryDefaults() : m_path(m_dir.filePath(QStringLiteral("d
 VirtualClock::VirtualClock()
     : m_scheduler(&Scheduler::install(std::make_unique<VirtualScheduler>())) {}
 
-VirtualClock::~VirtualClock() { Scheduler::replaceShared(std::make_unique<TimerScheduler>()); }
+VirtualClock::~VirtualClock() {
+    Scheduler::replaceShared(std::make_unique<TimerScheduler>());
+}

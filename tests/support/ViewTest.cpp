@@ -27,8 +27,7 @@ bool comesFromQml(const QMessageLogContext& context, const QString& message) {
     const QString file = QString::fromUtf8(context.file ? context.file : "");
     const QString category = QString::fromUtf8(context.category ? context.category : "");
     return file.endsWith(u".qml") || file.endsWith(u".js") || category == u"qml" ||
-           category == u"js" || category.startsWith(u"qt.qml") ||
-           message.contains(u".qml:");
+           category == u"js" || category.startsWith(u"qt.qml") || message.contains(u".qml:");
 }
 
 void recordingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -47,7 +46,9 @@ QmlWarningRecorder::QmlWarningRecorder() {
     previousHandler() = qInstallMessageHandler(recordingHandler);
 }
 
-QmlWarningRecorder::~QmlWarningRecorder() { qInstallMessageHandler(previousHandler()); }
+QmlWarningRecorder::~QmlWarningRecorder() {
+    qInstallMessageHandler(previousHandler());
+}
 
 QStringList QmlWarningRecorder::warnings() const {
     QMutexLocker lock(&recorderMutex());
@@ -108,7 +109,18 @@ bool ViewHarness::waitExposed() {
     return true;
 }
 
-QImage ViewHarness::grab() { return m_window ? m_window->grabWindow() : QImage(); }
+QImage ViewHarness::grab() {
+    return m_window ? m_window->grabWindow() : QImage();
+}
+
+QImage ViewHarness::grabAndKeep(const QString& name) {
+    const QImage image = grab();
+    const QString dir = qEnvironmentVariable("DIVOZIZ_GRAB_DIR");
+    if (!dir.isEmpty() && !image.isNull()) {
+        image.save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+    return image;
+}
 
 void ViewHarness::click(QQuickItem* item) {
     if (!item || !m_window) {

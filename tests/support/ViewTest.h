@@ -38,6 +38,9 @@ public:
     // Waits until the window is exposed and has drawn.
     bool waitExposed();
     QImage grab();
+    // Grabs the window and, when DIVOZIZ_GRAB_DIR is set, saves it there as <name>.png so that
+    // a developer can look at the screen a test saw.
+    QImage grabAndKeep(const QString& name);
     // The first object under the root whose objectName matches.
     template <class T = QObject>
     T* find(const QString& objectName) const {
@@ -55,11 +58,11 @@ private:
     std::unique_ptr<QQuickWindow> m_ownedWindow;
 };
 
-#define DIVOZIZ_VIEWTEST_MAIN(TestObject)        \
-    int main(int argc, char** argv) {            \
-        prepareViewTestEnvironment();            \
-        QGuiApplication app(argc, argv);         \
-        TestObject test;                         \
-        QTEST_SET_MAIN_SOURCE_PATH               \
-        return QTest::qExec(&test, argc, argv);  \
+#define DIVOZIZ_VIEWTEST_MAIN(TestObject)       \
+    int main(int argc, char** argv) {           \
+        prepareViewTestEnvironment();           \
+        QGuiApplication app(argc, argv);        \
+        TestObject test;                        \
+        QTEST_SET_MAIN_SOURCE_PATH              \
+        return QTest::qExec(&test, argc, argv); \
     }
