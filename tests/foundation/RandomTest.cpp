@@ -54,8 +54,9 @@ TEST(SeededRandomNumberGenerator, ReferenceSequences) {
         std::vector<std::uint64_t> words;
     };
     const Case cases[] = {
-        {0, {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL, 0x1a5f849d4933e6e0ULL,
-             0x6aa594f1262d2d2cULL, 0xbba5ad4a1f842e59ULL}},
+        {0,
+         {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL, 0x1a5f849d4933e6e0ULL,
+          0x6aa594f1262d2d2cULL, 0xbba5ad4a1f842e59ULL}},
         {42, {0x15780b2e0c2ec716ULL, 0x6104d9866d113a7eULL, 0xae17533239e499a1ULL}},
         {0xFFFFFFFFFFFFFFFFULL,
          {0x8f5520d52a7ead08ULL, 0xc476a018caa1802dULL, 0x81de31c0d260469eULL}},
