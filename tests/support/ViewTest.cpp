@@ -122,6 +122,30 @@ QImage ViewHarness::grabAndKeep(const QString& name) {
     return image;
 }
 
+QList<QQuickItem*> ViewHarness::items(QQuickItem* from, const QString& objectName) {
+    QList<QQuickItem*> found;
+    if (!from) {
+        return found;
+    }
+    const QList<QQuickItem*> children = from->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == objectName) {
+            found.append(child);
+        }
+        found.append(items(child, objectName));
+    }
+    return found;
+}
+
+QQuickItem* ViewHarness::item(QQuickItem* from, const QString& objectName) {
+    const QList<QQuickItem*> found = items(from, objectName);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QQuickItem* ViewHarness::item(const QString& objectName) const {
+    return m_window ? item(m_window->contentItem(), objectName) : nullptr;
+}
+
 void ViewHarness::click(QQuickItem* item) {
     if (!item || !m_window) {
         return;

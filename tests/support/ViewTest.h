@@ -48,6 +48,13 @@ public:
     }
     QObject* root() const { return m_root; }
 
+    // Items by objectName in the visual tree under `from` (Repeater and Loader delegates are
+    // found too, which QObject::findChildren misses), in depth-first order.
+    static QList<QQuickItem*> items(QQuickItem* from, const QString& objectName);
+    static QQuickItem* item(QQuickItem* from, const QString& objectName);
+    // Searches the whole window.
+    QQuickItem* item(const QString& objectName) const;
+
     // Clicks the centre of an item.
     void click(QQuickItem* item);
 

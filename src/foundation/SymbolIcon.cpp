@@ -1,0 +1,356 @@
+#include "foundation/SymbolIcon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <functional>
+#include <unordered_map>
+
+namespace {
+
+// Every symbol is drawn in a 24 x 24 box; strokes scale with the weight.
+struct Pen {
+    QPainter& p;
+    QColor color;
+    qreal weight;
+
+    void stroke(const QPainterPath& path, qreal width = 2.2) {
+        QPen pen(color, width * weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    void fill(const QPainterPath& path) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(path);
+    }
+    // Cuts a shape out of what is already drawn.
+    void cut(const QPainterPath& path, qreal strokeWidth = 0) {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        if (strokeWidth > 0) {
+            p.setPen(
+                QPen(Qt::black, strokeWidth * weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+        }
+        p.drawPath(path);
+        p.restore();
+    }
+};
+
+QPainterPath polyline(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& point : points) {
+        if (first) {
+            path.moveTo(point);
+            first = false;
+        } else {
+            path.lineTo(point);
+        }
+    }
+    return path;
+}
+
+QPainterPath circle(QPointF centre, qreal radius) {
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+QPainterPath arc(QPointF centre, qreal radius, qreal startDegrees, qreal spanDegrees) {
+    QPainterPath path;
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    path.arcMoveTo(box, startDegrees);
+    path.arcTo(box, startDegrees, spanDegrees);
+    return path;
+}
+
+QPainterPath speakerBody() {
+    return polyline({{2.5, 9}, {7, 9}, {12, 4.5}, {12, 19.5}, {7, 15}, {2.5, 15}, {2.5, 9}});
+}
+
+QPainterPath musicNote() {
+    QPainterPath path;
+    path.addEllipse(QPointF(8, 18), 3.6, 2.8);
+    path.addRect(QRectF(10.2, 4, 1.9, 14));
+    QPainterPath flag;
+    flag.moveTo(10.2, 4);
+    flag.cubicTo(14, 4.5, 18.5, 6.5, 18.5, 11);
+    flag.cubicTo(17, 8.5, 14.5, 8, 12.1, 8.2);
+    flag.lineTo(12.1, 4);
+    flag.closeSubpath();
+    return path.united(flag);
+}
+
+QPainterPath star(QPointF centre, qreal outer, qreal inner, int points) {
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal r = i % 2 == 0 ? outer : inner;
+        const qreal a = -M_PI / 2 + i * M_PI / points;
+        const QPointF pt(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+        if (i == 0) {
+            path.moveTo(pt);
+        } else {
+            path.lineTo(pt);
+        }
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath gear() {
+    QPainterPath teeth;
+    const QPointF c(12, 12);
+    const int count = 8;
+    for (int i = 0; i < count; ++i) {
+        QPainterPath tooth;
+        tooth.addRoundedRect(QRectF(-2.2, -11, 4.4, 6), 1, 1);
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(i * 360.0 / count);
+        teeth.addPath(t.map(tooth));
+    }
+    QPainterPath body = circle(c, 7.5);
+    return body.united(teeth);
+}
+
+QPainterPath arrowHead(QPointF tip, qreal angleDegrees, qreal size = 4.2) {
+    const qreal a = qDegreesToRadians(angleDegrees);
+    const QPointF back(tip.x() - size * std::cos(a), tip.y() - size * std::sin(a));
+    const QPointF normal(-std::sin(a) * size * 0.75, std::cos(a) * size * 0.75);
+    return polyline({back + normal, tip, back - normal});
+}
+
+using Drawer = std::function<void(Pen&)>;
+
+const std::unordered_map<QString, Drawer>& drawers() {
+    static const std::unordered_map<QString, Drawer> table = {
+        {QStringLiteral("chevron.up"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{5, 15.5}, {12, 8.5}, {19, 15.5}}), 2.6);
+         }},
+        {QStringLiteral("chevron.down"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{5, 8.5}, {12, 15.5}, {19, 8.5}}), 2.6);
+         }},
+        {QStringLiteral("chevron.left"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{15.5, 5}, {8.5, 12}, {15.5, 19}}), 2.6);
+         }},
+        {QStringLiteral("chevron.right"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{8.5, 5}, {15.5, 12}, {8.5, 19}}), 2.6);
+         }},
+        {QStringLiteral("checkmark"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{4.5, 12.5}, {9.5, 17.5}, {19.5, 6.5}}), 2.6);
+         }},
+        {QStringLiteral("xmark"),
+         [](Pen& pen) {
+             QPainterPath path = polyline({{6, 6}, {18, 18}});
+             path.addPath(polyline({{18, 6}, {6, 18}}));
+             pen.stroke(path, 2.6);
+         }},
+        {QStringLiteral("line.diagonal"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{4, 20}, {20, 4}}), 2.6);
+         }},
+        {QStringLiteral("speaker.wave.2.fill"),
+         [](Pen& pen) {
+             pen.fill(speakerBody());
+             pen.stroke(arc({12, 12}, 4.5, -45, 90), 2.0);
+             pen.stroke(arc({12, 12}, 8.5, -50, 100), 2.0);
+         }},
+        {QStringLiteral("speaker.slash.fill"),
+         [](Pen& pen) {
+             pen.fill(speakerBody());
+             pen.cut(polyline({{3, 3}, {21, 21}}), 4.5);
+             pen.stroke(polyline({{3, 3}, {21, 21}}), 2.0);
+         }},
+        {QStringLiteral("music.note"), [](Pen& pen) { pen.fill(musicNote()); }},
+        {QStringLiteral("questionmark.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             QPainterPath hook;
+             hook.moveTo(8.6, 9.2);
+             hook.cubicTo(8.6, 6.8, 10.2, 5.6, 12.1, 5.6);
+             hook.cubicTo(14.2, 5.6, 15.6, 7, 15.6, 8.8);
+             hook.cubicTo(15.6, 11.4, 12.2, 11.6, 12.2, 14.2);
+             pen.cut(hook, 2.4);
+             pen.cut(circle({12.2, 17.8}, 1.5));
+         }},
+        {QStringLiteral("xmark.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             QPainterPath x = polyline({{8, 8}, {16, 16}});
+             x.addPath(polyline({{16, 8}, {8, 16}}));
+             pen.cut(x, 2.4);
+         }},
+        {QStringLiteral("plus.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             QPainterPath plus = polyline({{12, 6.5}, {12, 17.5}});
+             plus.addPath(polyline({{6.5, 12}, {17.5, 12}}));
+             pen.cut(plus, 2.6);
+         }},
+        {QStringLiteral("chevron.left.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             pen.cut(polyline({{13.8, 7}, {8.8, 12}, {13.8, 17}}), 2.6);
+         }},
+        {QStringLiteral("gearshape.fill"),
+         [](Pen& pen) {
+             pen.fill(gear());
+             pen.cut(circle({12, 12}, 3.2));
+         }},
+        {QStringLiteral("crown.fill"),
+         [](Pen& pen) {
+             QPainterPath crown = polyline(
+                 {{3, 7}, {7.5, 12}, {12, 4.5}, {16.5, 12}, {21, 7}, {19, 17.5}, {5, 17.5}});
+             crown.closeSubpath();
+             pen.fill(crown);
+             QPainterPath base;
+             base.addRoundedRect(QRectF(5, 18.8, 14, 2.4), 1, 1);
+             pen.fill(base);
+         }},
+        {QStringLiteral("star.fill"),
+         [](Pen& pen) {
+             pen.fill(star({12, 12.6}, 10.5, 4.4, 5));
+         }},
+        {QStringLiteral("arrow.counterclockwise"),
+         [](Pen& pen) {
+             pen.stroke(arc({12, 12.5}, 8, 110, 300), 2.3);
+             const qreal a = qDegreesToRadians(110.0);
+             const QPointF tip(12 + 8 * std::cos(a), 12.5 - 8 * std::sin(a));
+             pen.stroke(arrowHead(tip, 160), 2.3);
+         }},
+        {QStringLiteral("arrow.clockwise"),
+         [](Pen& pen) {
+             pen.stroke(arc({12, 12.5}, 8, 70, -300), 2.3);
+             const qreal a = qDegreesToRadians(70.0);
+             const QPointF tip(12 + 8 * std::cos(a), 12.5 - 8 * std::sin(a));
+             pen.stroke(arrowHead(tip, 20), 2.3);
+         }},
+        {QStringLiteral("arrow.triangle.2.circlepath"),
+         [](Pen& pen) {
+             pen.stroke(arc({12, 12}, 8, 20, 150), 2.2);
+             pen.stroke(arc({12, 12}, 8, 200, 150), 2.2);
+             pen.fill(polyline({{3, 10.5}, {6.5, 14.5}, {0.5, 14.5}, {3, 10.5}}));
+             pen.fill(polyline({{21, 13.5}, {17.5, 9.5}, {23.5, 9.5}, {21, 13.5}}));
+         }},
+        {QStringLiteral("arrow.uturn.backward"),
+         [](Pen& pen) {
+             QPainterPath path;
+             path.moveTo(5, 9);
+             path.lineTo(14, 9);
+             path.cubicTo(18, 9, 20, 11.5, 20, 14.5);
+             path.cubicTo(20, 17.5, 18, 20, 14, 20);
+             path.lineTo(10, 20);
+             pen.stroke(path, 2.3);
+             pen.stroke(polyline({{9, 4.5}, {4.5, 9}, {9, 13.5}}), 2.3);
+         }},
+        {QStringLiteral("lightbulb.fill"),
+         [](Pen& pen) {
+             QPainterPath bulb;
+             bulb.moveTo(8.5, 16);
+             bulb.cubicTo(8.5, 12.5, 5, 11.5, 5, 8);
+             bulb.cubicTo(5, 4.2, 8.2, 1.8, 12, 1.8);
+             bulb.cubicTo(15.8, 1.8, 19, 4.2, 19, 8);
+             bulb.cubicTo(19, 11.5, 15.5, 12.5, 15.5, 16);
+             bulb.closeSubpath();
+             pen.fill(bulb);
+             QPainterPath base;
+             base.addRoundedRect(QRectF(8.5, 17.3, 7, 2), 1, 1);
+             base.addRoundedRect(QRectF(9.5, 20.3, 5, 2), 1, 1);
+             pen.fill(base);
+         }},
+        {QStringLiteral("wand.and.stars"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{3.5, 20.5}, {14, 10}}), 2.6);
+             pen.fill(star({17.5, 6.5}, 4.2, 1.7, 4));
+             pen.fill(star({8, 5}, 2.6, 1.0, 4));
+             pen.fill(star({19.5, 15.5}, 2.6, 1.0, 4));
+         }},
+        {QStringLiteral("play.fill"),
+         [](Pen& pen) {
+             pen.fill(polyline({{6.5, 3.5}, {20.5, 12}, {6.5, 20.5}, {6.5, 3.5}}));
+         }},
+        {QStringLiteral("pause.fill"),
+         [](Pen& pen) {
+             QPainterPath bars;
+             bars.addRoundedRect(QRectF(5.5, 4, 4.5, 16), 1.2, 1.2);
+             bars.addRoundedRect(QRectF(14, 4, 4.5, 16), 1.2, 1.2);
+             pen.fill(bars);
+         }},
+        {QStringLiteral("stop.fill"),
+         [](Pen& pen) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(5, 5, 14, 14), 2.5, 2.5);
+             pen.fill(box);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+SymbolIcon::SymbolIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setImplicitSize(16, 16);
+}
+
+void SymbolIcon::setName(const QString& name) {
+    if (name == m_name) {
+        return;
+    }
+    m_name = name;
+    update();
+    Q_EMIT nameChanged();
+}
+
+void SymbolIcon::setColor(const QColor& color) {
+    if (color == m_color) {
+        return;
+    }
+    m_color = color;
+    update();
+    Q_EMIT colorChanged();
+}
+
+void SymbolIcon::setWeight(qreal weight) {
+    if (qFuzzyCompare(weight, m_weight)) {
+        return;
+    }
+    m_weight = weight;
+    update();
+    Q_EMIT weightChanged();
+}
+
+bool SymbolIcon::isKnown(const QString& name) {
+    return drawers().count(name) > 0;
+}
+
+void SymbolIcon::draw(QPainter& painter, const QString& name, const QColor& color, qreal weight) {
+    const auto found = drawers().find(name);
+    if (found == drawers().end()) {
+        return;
+    }
+    Pen pen{painter, color, weight};
+    found->second(pen);
+}
+
+void SymbolIcon::paint(QPainter* painter) {
+    const qreal side = std::min(width(), height());
+    if (side <= 0) {
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate((width() - side) / 2, (height() - side) / 2);
+    painter->scale(side / 24.0, side / 24.0);
+    draw(*painter, m_name, m_color, m_weight);
+}
