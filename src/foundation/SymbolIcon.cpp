@@ -287,6 +287,31 @@ const std::unordered_map<QString, Drawer>& drawers() {
              bars.addRoundedRect(QRectF(14, 4, 4.5, 16), 1.2, 1.2);
              pen.fill(bars);
          }},
+        {QStringLiteral("photo"),
+         [](Pen& pen) {
+             QPainterPath frame;
+             frame.addRoundedRect(QRectF(2.5, 4.5, 19, 15), 2.5, 2.5);
+             pen.stroke(frame, 1.8);
+             pen.fill(polyline({{4.5, 17.5}, {10, 10.5}, {13.5, 14.5}, {15.5, 12.5}, {19.5, 17.5},
+                                {4.5, 17.5}}));
+             pen.fill(circle({16.5, 8.5}, 1.8));
+         }},
+        {QStringLiteral("app.gift"),
+         [](Pen& pen) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(3.5, 10, 17, 11), 1.5, 1.5);
+             box.addRoundedRect(QRectF(2.5, 7, 19, 3.8), 1.2, 1.2);
+             pen.fill(box);
+             QPainterPath ribbon;
+             ribbon.addRect(QRectF(10.8, 7, 2.4, 14));
+             pen.cut(ribbon);
+             QPainterPath bow;
+             bow.moveTo(12, 7);
+             bow.cubicTo(9, 1.5, 4.5, 4, 7.5, 6.8);
+             bow.moveTo(12, 7);
+             bow.cubicTo(15, 1.5, 19.5, 4, 16.5, 6.8);
+             pen.stroke(bow, 1.8);
+         }},
         {QStringLiteral("stop.fill"),
          [](Pen& pen) {
              QPainterPath box;

@@ -4,7 +4,7 @@
 
 #include "shell/AppDelegate.h"
 #include "shell/AspectRatioLock.h"
-#include "shell/BuildSettings.h"
+#include "foundation/BuildSettings.h"
 
 AppCommands::AppCommands(QObject* parent) : QObject(parent) {
     if (AppDelegate* delegate = AppDelegate::current()) {

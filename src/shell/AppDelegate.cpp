@@ -1,7 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "foundation/PreferencesMigration.h"
-#include "shell/BuildSettings.h"
+#include "foundation/BuildSettings.h"
 
 namespace {
 AppDelegate* g_current = nullptr;

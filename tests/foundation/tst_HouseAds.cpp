@@ -1,0 +1,274 @@
+// The house-message catalog: strict decoding, the download that only ever replaces a good
+// catalog with a good one, the platform and interval rules of picking, and the card's single
+// completion.
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "foundation/HouseAdManager.h"
+#include "foundation/HouseAdPresenter.h"
+#include "foundation/SystemRandom.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "support/ViewTest.h"
+
+namespace {
+
+QByteArray catalogJson(const QString& adsBody, const QString& version = QStringLiteral("1")) {
+    return QStringLiteral("{\"version\": %1, \"ads\": [%2]}").arg(version, adsBody).toUtf8();
+}
+
+QString adJson(const QString& id, const QString& platforms = QStringLiteral("[\"linux\"]"),
+               const QString& extra = QString()) {
+    return QStringLiteral(
+               "{\"id\": \"%1\", \"title\": \"T\", \"subtitle\": \"S\", \"iconURL\": "
+               "\"https://x/i.png\",\n"
+               "        \"ctaLabel\": \"Go\", \"platforms\": %2, \"minIntervalSeconds\": 60, "
+               "\"rewardOrbs\": 20%3}")
+        .arg(id, platforms, extra);
+}
+
+// Answers every request with one fixed status and body.
+class FixedServer : public QTcpServer {
+public:
+    int status = 200;
+    QByteArray body;
+    int requests = 0;
+
+    FixedServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                ++requests;
+                const QByteArray head = QStringLiteral(
+                                            "HTTP/1.1 %1 X\r\nContent-Length: %2\r\n"
+                                            "Connection: close\r\n\r\n")
+                                            .arg(status)
+                                            .arg(body.size())
+                                            .toUtf8();
+                socket->write(head + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QUrl url() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/houseads/catalog.json").arg(serverPort()));
+    }
+};
+
+}  // namespace
+
+class HouseAdsTest : public QObject {
+    Q_OBJECT
+
+private:
+    TemporaryDefaults m_defaults;
+    QmlWarningRecorder m_warnings;
+
+    std::unique_ptr<HouseAdManager> manager(const QUrl& url, const QString& cacheDir,
+                                            const QString& fallback = QString()) {
+        return std::make_unique<HouseAdManager>(url, cacheDir, fallback, QStringLiteral("linux"));
+    }
+
+private Q_SLOTS:
+    void decodingIsAllOrNothing_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("minimal") << catalogJson(adJson("a")) << true;
+        QTest::newRow("optional keys null or absent")
+            << catalogJson(adJson("a", "[\"linux\"]", ", \"heroImageURL\": null, \"url\": null"))
+            << true;
+        QTest::newRow("unknown keys ignored")
+            << catalogJson(adJson("a", "[\"linux\"]", ", \"colour\": \"red\"")) << true;
+        QTest::newRow("whole float for an integer") << catalogJson(adJson("a"), "2.0") << true;
+        QTest::newRow("version as a string") << catalogJson(adJson("a"), "\"1\"") << false;
+        QTest::newRow("fraction for an integer") << catalogJson(adJson("a"), "1.5") << false;
+        QTest::newRow("one message missing rewardOrbs")
+            << catalogJson(adJson("a") + "," +
+                           adJson("b").replace(QStringLiteral(", \"rewardOrbs\": 20"), QString()))
+            << false;
+        QTest::newRow("platforms not all strings")
+            << catalogJson(adJson("a", "[\"linux\", 3]")) << false;
+        QTest::newRow("ads not an array") << QByteArray("{\"version\": 1, \"ads\": {}}") << false;
+        QTest::newRow("not json") << QByteArray("<html>") << false;
+        QTest::newRow("too large") << QByteArray(kMaximumCatalogBytes + 1, ' ') << false;
+    }
+    void decodingIsAllOrNothing() {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, accepted);
+        QCOMPARE(decodeHouseAdCatalog(document).has_value(), accepted);
+    }
+
+    void optionalFieldsAndDestination() {
+        const auto catalog = decodeHouseAdCatalog(catalogJson(
+            adJson("a") + "," +
+            adJson("b", "[\"linux\"]",
+                   ", \"appStoreId\": \"\", \"url\": \"https://quillmoor.example/p\"") +
+            "," +
+            adJson("c", "[\"linux\"]", ", \"appStoreId\": \"123\", \"url\": \"https://other\"") +
+            "," + adJson("d", "[\"linux\"]", ", \"url\": \"file:///etc/passwd\"")));
+        QVERIFY(catalog);
+        const auto& ads = catalog->ads;
+        QVERIFY(!ads[0].heroImageURL && !ads[0].appStoreId && !ads[0].countdownSeconds);
+        QVERIFY(!ads[0].destinationURL());
+        QCOMPARE(ads[1].destinationURL(), std::optional(QUrl("https://quillmoor.example/p")));
+        QVERIFY(ads[2].destinationURL()->toString().endsWith(u"123"));
+        QVERIFY(!ads[3].destinationURL());  // only web pages are opened
+    }
+
+    void pickingFollowsPlatformAndInterval() {
+        QTemporaryDir cache;
+        QFile file(QDir(cache.path()).filePath(HouseAdManager::kCacheFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(catalogJson(adJson("ios", "[\"iOS\"]") + "," +
+                               adJson("both", "[\"IOS\", \"LINUX\"]") + "," +
+                               adJson("zero", "[\"linux\"]")
+                                   .replace(QStringLiteral("\"minIntervalSeconds\": 60"),
+                                            QStringLiteral("\"minIntervalSeconds\": 0"))));
+        file.close();
+        auto m = manager(QUrl(), cache.path());
+        QVERIFY(m->hasCatalog());
+
+        Defaults& d = Defaults::shared();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        d.setDate(HouseAdManager::kLastShownPrefix + "both", now.addSecs(-59));
+        d.setDate(HouseAdManager::kLastShownPrefix + "zero", now);
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(m->pickAd()->id, QStringLiteral("zero"));  // "both" rests, "ios" never here
+        }
+        d.setDate(HouseAdManager::kLastShownPrefix + "both", now.addSecs(-60));
+        QSet<QString> seen;
+        for (int i = 0; i < 64; ++i) {
+            seen.insert(m->pickAd()->id);
+        }
+        QCOMPARE(seen, (QSet<QString>{"both", "zero"}));
+        // A stamp that is not a date counts as never shown.
+        d.set(HouseAdManager::kLastShownPrefix + "both", QStringLiteral("yesterday"));
+        QVERIFY(!m->lastShown(QStringLiteral("both")));
+    }
+
+    void downloadReplacesOnlyWithAGoodCatalog() {
+        QTemporaryDir cache;
+        FixedServer server;
+        const QString cachePath = QDir(cache.path()).filePath(HouseAdManager::kCacheFileName);
+
+        // Status 500: nothing changes, nothing is written.
+        server.status = 500;
+        server.body = catalogJson(adJson("new"));
+        auto failing = manager(server.url(), cache.path());
+        QSignalSpy failed(failing.get(), &HouseAdManager::refreshFinished);
+        QVERIFY(failed.wait());
+        QVERIFY(!failing->hasCatalog());
+        QVERIFY(!QFile::exists(cachePath));
+
+        // A damaged document: the old catalog (from the cache) stays in use.
+        QFile seed(cachePath);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(catalogJson(adJson("old")));
+        seed.close();
+        server.status = 200;
+        server.body = "{\"version\": \"x\"}";
+        auto damaged = manager(server.url(), cache.path());
+        QSignalSpy damagedDone(damaged.get(), &HouseAdManager::refreshFinished);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^\\[HouseAdManager\\] catalog fetch failed: "));
+        QVERIFY(damagedDone.wait());
+        QCOMPARE(damaged->catalog()->ads.at(0).id, QStringLiteral("old"));
+
+        // A good document replaces it, and the cache holds the downloaded bytes unchanged.
+        server.body = catalogJson(adJson("new"), QStringLiteral("7"));
+        auto good = manager(server.url(), cache.path());
+        QSignalSpy goodDone(good.get(), &HouseAdManager::refreshFinished);
+        QVERIFY(goodDone.wait());
+        QCOMPARE(good->catalog()->ads.at(0).id, QStringLiteral("new"));
+        QFile written(cachePath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), server.body);
+        // Within the hour a second refresh downloads nothing.
+        const int before = server.requests;
+        good->refreshCatalog();
+        QCOMPARE(server.requests, before);
+    }
+
+    void bundledFallbackDecodesAndIsUsedWithoutCache() {
+        QTemporaryDir empty;
+        auto m = manager(QUrl(), empty.path(), HouseAdManager::kBundledFallback);
+        QVERIFY(m->hasCatalog());
+        QVERIFY(!m->catalog()->ads.empty());
+        QVERIFY(m->pickAd().has_value());
+    }
+
+    void watchedShowStampsAndReadinessFollows() {
+        QTemporaryDir cache;
+        QFile file(QDir(cache.path()).filePath(HouseAdManager::kCacheFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(catalogJson(adJson("only")));
+        file.close();
+        Defaults::shared().remove(HouseAdManager::kLastShownPrefix + "only");
+        auto m = manager(QUrl(), cache.path());
+        AdService service(m.get());
+        service.refreshReadiness();
+        QVERIFY(service.isAdReady());
+        bool reported = false;
+        service.didShowAd(true, QStringLiteral("only"), [&](bool watched) { reported = watched; });
+        QVERIFY(reported);
+        QVERIFY(m->lastShown(QStringLiteral("only")));
+        QVERIFY(!service.isAdReady());  // resting for 60 s
+    }
+
+    void presenterWithoutAWindowCompletesWithFalse() {
+        QTemporaryDir cache;
+        auto m = manager(QUrl(), cache.path());
+        AdService service(m.get());
+        std::optional<bool> result;
+        HouseAdPresenter::shared().present(HouseAd{}, service,
+                                           [&](bool watched) { result = watched; });
+        QCOMPARE(result, std::optional(false));
+    }
+
+    void cardCountsDownAndCompletesOnce() {
+        ViewHarness view;
+        QVERIFY(view.load(QUrl::fromLocalFile(
+            QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/foundation/qml/HouseAdFixture.qml"))));
+        QVERIFY(view.waitExposed());
+        QTemporaryDir cache;
+        auto m = manager(QUrl(), cache.path());
+        AdService service(m.get());
+        int completions = 0;
+        HouseAd ad;
+        ad.id = QStringLiteral("card");
+        ad.title = QStringLiteral("<b>Plain</b> title");
+        ad.countdownSeconds = 1;
+        HouseAdPresenter::shared().present(ad, service, [&](bool watched) {
+            QVERIFY(watched);
+            ++completions;
+        });
+        QQuickItem* card = view.item(QStringLiteral("houseAdView"));
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        QVERIFY(view.item(QStringLiteral("countdownChip"))->isVisible());
+        QCOMPARE(view.item(QStringLiteral("countdownText"))->property("text").toString(),
+                 QStringLiteral("1s"));
+        view.grabAndKeep(QStringLiteral("house-ad"));
+        QTRY_VERIFY_WITH_TIMEOUT(view.item(QStringLiteral("skipButton"))->isVisible(), 3000);
+        view.click(view.item(QStringLiteral("skipButton")));
+        view.click(view.item(QStringLiteral("ctaButton")));
+        QCOMPARE(completions, 1);
+        QVERIFY(!HouseAdPresenter::shared().isPresenting());
+        QVERIFY(m->lastShown(QStringLiteral("card")));
+    }
+
+    void cleanupTestCase() {
+        const QStringList warnings = m_warnings.warnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(HouseAdsTest)
+#include "tst_HouseAds.moc"
