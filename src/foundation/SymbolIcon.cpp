@@ -292,8 +292,8 @@ const std::unordered_map<QString, Drawer>& drawers() {
              QPainterPath frame;
              frame.addRoundedRect(QRectF(2.5, 4.5, 19, 15), 2.5, 2.5);
              pen.stroke(frame, 1.8);
-             pen.fill(polyline({{4.5, 17.5}, {10, 10.5}, {13.5, 14.5}, {15.5, 12.5}, {19.5, 17.5},
-                                {4.5, 17.5}}));
+             pen.fill(polyline(
+                 {{4.5, 17.5}, {10, 10.5}, {13.5, 14.5}, {15.5, 12.5}, {19.5, 17.5}, {4.5, 17.5}}));
              pen.fill(circle({16.5, 8.5}, 1.8));
          }},
         {QStringLiteral("app.gift"),
@@ -311,6 +311,58 @@ const std::unordered_map<QString, Drawer>& drawers() {
              bow.moveTo(12, 7);
              bow.cubicTo(15, 1.5, 19.5, 4, 16.5, 6.8);
              pen.stroke(bow, 1.8);
+         }},
+        {QStringLiteral("calendar.badge.plus"),
+         [](Pen& pen) {
+             QPainterPath page;
+             page.addRoundedRect(QRectF(2, 4, 17, 16), 2.5, 2.5);
+             pen.fill(page);
+             pen.cut(polyline({{2, 9}, {19, 9}}), 1.4);
+             QPainterPath rings;
+             rings.addRoundedRect(QRectF(6, 2, 2, 4.5), 1, 1);
+             rings.addRoundedRect(QRectF(13, 2, 2, 4.5), 1, 1);
+             pen.fill(rings);
+             pen.cut(circle({18.5, 17.5}, 5.6));
+             pen.fill(circle({18.5, 17.5}, 4.4));
+             QPainterPath plus = polyline({{18.5, 15.2}, {18.5, 19.8}});
+             plus.addPath(polyline({{16.2, 17.5}, {20.8, 17.5}}));
+             pen.cut(plus, 1.5);
+         }},
+        {QStringLiteral("hourglass"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{5.5, 3}, {18.5, 3}}), 2.0);
+             pen.stroke(polyline({{5.5, 21}, {18.5, 21}}), 2.0);
+             QPainterPath glass;
+             glass.moveTo(7, 3);
+             glass.cubicTo(7, 9, 11, 10, 11, 12);
+             glass.cubicTo(11, 14, 7, 15, 7, 21);
+             glass.moveTo(17, 3);
+             glass.cubicTo(17, 9, 13, 10, 13, 12);
+             glass.cubicTo(13, 14, 17, 15, 17, 21);
+             pen.stroke(glass, 1.8);
+             pen.fill(polyline({{9, 19.5}, {12, 15.5}, {15, 19.5}, {9, 19.5}}));
+         }},
+        {QStringLiteral("play.tv.fill"),
+         [](Pen& pen) {
+             QPainterPath screen;
+             screen.addRoundedRect(QRectF(1.5, 4, 21, 14), 2.5, 2.5);
+             pen.fill(screen);
+             pen.cut(polyline({{10, 7.5}, {15.5, 11}, {10, 14.5}, {10, 7.5}}));
+             pen.stroke(polyline({{7, 21}, {17, 21}}), 1.8);
+         }},
+        {QStringLiteral("icloud.and.arrow.down"),
+         [](Pen& pen) {
+             QPainterPath cloud;
+             cloud.moveTo(6.5, 17);
+             cloud.cubicTo(3, 17, 1.5, 14.5, 2.5, 12.2);
+             cloud.cubicTo(3.3, 10.3, 5.2, 9.6, 6.6, 10);
+             cloud.cubicTo(7.2, 6.2, 10.5, 4.2, 13.8, 5);
+             cloud.cubicTo(16.6, 5.6, 18.2, 8, 18.1, 10.2);
+             cloud.cubicTo(20.8, 10.3, 22.5, 12.5, 22, 14.6);
+             cloud.cubicTo(21.6, 16.2, 20.3, 17, 18.5, 17);
+             pen.stroke(cloud, 1.7);
+             pen.stroke(polyline({{12.3, 10}, {12.3, 20.5}}), 1.8);
+             pen.stroke(polyline({{9.5, 17.8}, {12.3, 20.6}, {15.1, 17.8}}), 1.8);
          }},
         {QStringLiteral("stop.fill"),
          [](Pen& pen) {

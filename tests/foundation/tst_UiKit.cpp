@@ -119,6 +119,17 @@ private Q_SLOTS:
         QVERIFY(!child(card, "resultReward")->isVisible());
     }
 
+    void dailyBonusToastWordsTheStreak() {
+        const auto text = [this](const char* toast, const char* part) {
+            return child(item(toast), part)->property("text").toString();
+        };
+        QCOMPARE(text("toast12", "toastAmount"), QStringLiteral("+5🔵"));
+        QCOMPARE(text("toast12", "toastStreak"), QStringLiteral("12-day streak"));
+        QCOMPARE(text("toast1", "toastAmount"), QStringLiteral("+2🔵"));
+        QCOMPARE(text("toast1", "toastStreak"),
+                 QStringLiteral("Welcome back — start of a new streak"));
+    }
+
     void cleanupTestCase() {
         const QStringList warnings = m_warnings.warnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));

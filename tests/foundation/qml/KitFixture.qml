@@ -74,4 +74,7 @@ Rectangle {
             }
         }
     }
+
+    DailyBonusToast { objectName: "toast12"; x: 40; y: 20; amount: 5; streak: 12 }
+    DailyBonusToast { objectName: "toast1"; x: 40; y: 90; amount: 2; streak: 1 }
 }
