@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "foundation/AppLanguageStore.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -128,6 +129,24 @@ private Q_SLOTS:
         QCOMPARE(text("toast1", "toastAmount"), QStringLiteral("+2🔵"));
         QCOMPARE(text("toast1", "toastStreak"),
                  QStringLiteral("Welcome back — start of a new streak"));
+    }
+
+    void languagePickerWaitsForOtherDropdownsAndSwitchesLanguage() {
+        QQuickItem* dropdown = child(item("languagePicker"), "languageDropdown");
+        QCOMPARE(dropdown->property("selection").toString(), QStringLiteral("system"));
+        // While another dropdown is open, the language dropdown ignores clicks.
+        m_view->click(child(item("layoutDropdown"), "dropdownHeader"));
+        m_view->click(child(dropdown, "dropdownHeader"));
+        QCOMPARE(activeDropdown(), QStringLiteral("Layout"));
+        m_view->click(child(item("layoutDropdown"), "dropdownHeader"));
+
+        m_view->click(child(dropdown, "dropdownHeader"));
+        QCOMPARE(activeDropdown(), QStringLiteral("Language"));
+        QTRY_VERIFY(child(dropdown, "dropdownList")->isVisible());
+        m_view->click(options(dropdown).at(4));
+        QCOMPARE(AppLanguageStore::shared().selected(), AppLanguage::ja);
+        QCOMPARE(dropdown->property("selection").toString(), QStringLiteral("ja"));
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
     }
 
     void cleanupTestCase() {

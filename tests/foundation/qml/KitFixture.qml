@@ -77,4 +77,6 @@ Rectangle {
 
     DailyBonusToast { objectName: "toast12"; x: 40; y: 20; amount: 5; streak: 12 }
     DailyBonusToast { objectName: "toast1"; x: 40; y: 90; amount: 2; streak: 1 }
+
+    LanguagePicker { objectName: "languagePicker"; x: 260; y: 80; vm: board }
 }
