@@ -59,6 +59,8 @@ function(divoziz_translations target)
     if(NOT tables)
         return()
     endif()
+    # The tables are read at configure time: an edited table must configure again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tables})
     set(content "")
     foreach(tsv IN LISTS tables)
         file(READ ${tsv} part ENCODING UTF-8)

@@ -1,0 +1,1 @@
+divoziz_benchmark(classic_bench SOURCES classic_bench.cpp LIBS classic_rules foundation_rules)
