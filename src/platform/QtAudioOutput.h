@@ -1,0 +1,16 @@
+#pragma once
+// The real audio output: QSoundEffect for effects (uncompressed WAV), QMediaPlayer through
+// GStreamer for music. A machine without an output device stays silent: one console line, then
+// players that accept every call and make no sound.
+
+#include "platform/AudioOutput.h"
+
+class QtAudioOutput : public AudioOutput {
+public:
+    std::unique_ptr<AudioClip> openClip(const QString& path, QString* error) override;
+    std::unique_ptr<AudioStream> openStream(const QString& path, QString* error) override;
+
+private:
+    bool hasDevice();
+    bool m_reportedSilence = false;
+};
