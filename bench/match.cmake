@@ -1,0 +1,1 @@
+divoziz_benchmark(match_bench SOURCES match_bench.cpp LIBS match_rules)
