@@ -1,0 +1,1 @@
+divoziz_benchmark(connect_bench SOURCES connect_bench.cpp LIBS connect_rules)
