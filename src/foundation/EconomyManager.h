@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
+#include <QVariant>
 
 #include "foundation/Scheduler.h"
 
@@ -23,8 +24,8 @@ class EconomyManager : public QObject {
                    showDailyRewardChanged)
     Q_PROPERTY(qint64 dailyRewardAmount READ dailyRewardAmount NOTIFY dailyRewardAmountChanged)
     Q_PROPERTY(qint64 currentStreak READ currentStreak NOTIFY currentStreakChanged)
-    // Invalid while there is no cooldown.
-    Q_PROPERTY(QDateTime nextAdDate READ nextAdDate NOTIFY nextAdDateChanged)
+    // A date, or null while there is no cooldown.
+    Q_PROPERTY(QVariant nextAdDate READ nextAdDateValue NOTIFY nextAdDateChanged)
     // The published prices, for the shop and the paid buttons.
     Q_PROPERTY(qint64 shuffleCost READ shuffleCost CONSTANT)
     Q_PROPERTY(qint64 hintCost READ hintCost CONSTANT)
@@ -81,7 +82,11 @@ public:
     void setShowDailyReward(bool show);
     qint64 dailyRewardAmount() const { return m_dailyRewardAmount; }
     qint64 currentStreak() const { return m_currentStreak; }
+    // Invalid while there is no cooldown.
     QDateTime nextAdDate() const { return m_nextAdDate; }
+    QVariant nextAdDateValue() const {
+        return m_nextAdDate.isValid() ? QVariant(m_nextAdDate) : QVariant();
+    }
     bool isInitialized() const { return m_isInitialized; }
     qint64 shuffleCost() const { return kShuffleCost; }
     qint64 hintCost() const { return kHintCost; }
