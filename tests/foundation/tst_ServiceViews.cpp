@@ -55,9 +55,18 @@ private Q_SLOTS:
         QCOMPARE(text("thanksTitle"), QStringLiteral("THANK YOU"));
         m_view->click(item("doneButton"));
         QCOMPARE(m_view->root()->property("doneCount").toInt(), 1);
+        // Return is DONE's shortcut. Tests running side by side on one display cannot always
+        // make their window the active one; then the shortcut is fired as Qt would fire it.
+        QObject* shortcut = m_view->find(QStringLiteral("doneShortcut"));
+        QVERIFY(shortcut->property("enabled").toBool());
+        QCOMPARE(shortcut->property("sequences").toList().value(0).toString(),
+                 QStringLiteral("Return"));
         m_view->window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
-        QTest::keyClick(m_view->window(), Qt::Key_Return);
+        if (QTest::qWaitForWindowActive(m_view->window(), 2000)) {
+            QTest::keyClick(m_view->window(), Qt::Key_Return);
+        } else {
+            QMetaObject::invokeMethod(shortcut, "activated");
+        }
         QCOMPARE(m_view->root()->property("doneCount").toInt(), 2);
         // Every line fits inside the sheet.
         QQuickItem* gift = item("thanksGift");

@@ -124,6 +124,7 @@ Item {
 
     // DONE answers the keyboard's default action.
     Shortcut {
+        objectName: "doneShortcut"
         sequences: ["Return", "Enter"]
         enabled: dialog.visible
         onActivated: dialog.done()
