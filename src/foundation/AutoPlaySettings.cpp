@@ -67,8 +67,8 @@ AutoPlaySettings& AutoPlaySettings::shared() {
     return *settings;
 }
 
-AutoPlaySettings* AutoPlaySettings::create(QQmlEngine*, QJSEngine*) {
-    return keepOwnedByCpp(shared());
+AutoPlaySettings* AutoPlaySettingsRegistration::create(QQmlEngine*, QJSEngine*) {
+    return keepOwnedByCpp(AutoPlaySettings::shared());
 }
 
 void AutoPlaySettings::setSpeed(Speed speed) {

@@ -15,8 +15,6 @@
 
 class AutoPlaySettings : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     enum class Speed { slow, medium, fast };
     Q_ENUM(Speed)
@@ -50,7 +48,6 @@ public:
     AutoPlaySettings();
 
     static AutoPlaySettings& shared();
-    static AutoPlaySettings* create(QQmlEngine*, QJSEngine*);
 
     Speed speed() const { return m_speed; }
     void setSpeed(Speed speed);
@@ -76,4 +73,15 @@ private:
     bool m_chainBoards = true;
     bool m_recordingMode = false;
     bool m_rotateVariety = true;
+};
+
+// QML reaches the shared instance as the singleton `AutoPlaySettings`. The class itself stays
+// default-constructible for tests, which would otherwise make QML build a second instance.
+struct AutoPlaySettingsRegistration {
+    Q_GADGET
+    QML_FOREIGN(AutoPlaySettings)
+    QML_NAMED_ELEMENT(AutoPlaySettings)
+    QML_SINGLETON
+public:
+    static AutoPlaySettings* create(QQmlEngine*, QJSEngine*);
 };

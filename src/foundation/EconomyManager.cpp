@@ -26,8 +26,8 @@ EconomyManager& EconomyManager::shared() {
     return *ledger;
 }
 
-EconomyManager* EconomyManager::create(QQmlEngine*, QJSEngine*) {
-    return keepOwnedByCpp(shared());
+EconomyManager* EconomyManagerRegistration::create(QQmlEngine*, QJSEngine*) {
+    return keepOwnedByCpp(EconomyManager::shared());
 }
 
 void EconomyManager::initialize() {

@@ -16,8 +16,6 @@
 
 class EconomyManager : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(qint64 orbBalance READ orbBalance NOTIFY orbBalanceChanged)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(bool showDailyReward READ showDailyReward WRITE setShowDailyReward NOTIFY
@@ -55,7 +53,6 @@ public:
     EconomyManager();
 
     static EconomyManager& shared();
-    static EconomyManager* create(QQmlEngine*, QJSEngine*);
 
     // Loads balance, streak and cooldown and schedules the daily check; later calls do nothing.
     Q_INVOKABLE void initialize();
@@ -73,6 +70,9 @@ public:
     Q_INVOKABLE bool spendOrbs(qint64 amount);
     // The duel entry fee: takes 5 Orbs and plays click; false when the balance is short.
     Q_INVOKABLE bool payForDuel();
+    // Shows one rewarded house message and pays 5 Orbs when it counts as watched, then rests
+    // for ten minutes. Does nothing while resting.
+    Q_INVOKABLE void watchAdForReward();
     // Adds the amount and plays win; a negative amount is refused.
     void addOrbs(qint64 amount);
 
@@ -108,6 +108,8 @@ private:
     bool charge(qint64 cost);
     void setBalance(qint64 balance);
     void setStreak(qint64 streak);
+    void setProcessing(bool processing);
+    void finishAdReward(bool watched);
 
     qint64 m_orbBalance = 0;
     bool m_isProcessing = false;
@@ -117,4 +119,15 @@ private:
     QDateTime m_nextAdDate;
     bool m_isInitialized = false;
     TaskSlot m_dailyCheck;
+};
+
+// QML reaches the shared instance as the singleton `EconomyManager`. The class itself stays
+// default-constructible for tests, which would otherwise make QML build a second instance.
+struct EconomyManagerRegistration {
+    Q_GADGET
+    QML_FOREIGN(EconomyManager)
+    QML_NAMED_ELEMENT(EconomyManager)
+    QML_SINGLETON
+public:
+    static EconomyManager* create(QQmlEngine*, QJSEngine*);
 };

@@ -56,8 +56,8 @@ ReviewPrompter& ReviewPrompter::shared() {
     return *prompter;
 }
 
-ReviewPrompter* ReviewPrompter::create(QQmlEngine*, QJSEngine*) {
-    return keepOwnedByCpp(shared());
+ReviewPrompter* ReviewPrompterRegistration::create(QQmlEngine*, QJSEngine*) {
+    return keepOwnedByCpp(ReviewPrompter::shared());
 }
 
 ReviewPromptLogic ReviewPrompter::logic() const {

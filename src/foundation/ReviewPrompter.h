@@ -43,8 +43,6 @@ struct ReviewPromptLogic {
 
 class ReviewPrompter : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     // While set, the root view shows the thanks dialog; the dialog's DONE clears it.
     Q_PROPERTY(bool showThanks READ showThanks WRITE setShowThanks NOTIFY showThanksChanged)
     // While set, the root view blocks the window (never set here: there is no store prompt).
@@ -59,7 +57,6 @@ public:
     ReviewPrompter();
 
     static ReviewPrompter& shared();
-    static ReviewPrompter* create(QQmlEngine*, QJSEngine*);
 
     Q_INVOKABLE void recordHumanWin();
     // Pays the bonus at once and raises the dialog 1.0 s later.
@@ -81,4 +78,15 @@ private:
 
     bool m_showThanks = false;
     bool m_systemPromptActive = false;
+};
+
+// QML reaches the shared instance as the singleton `ReviewPrompter`. The class itself stays
+// default-constructible for tests, which would otherwise make QML build a second instance.
+struct ReviewPrompterRegistration {
+    Q_GADGET
+    QML_FOREIGN(ReviewPrompter)
+    QML_NAMED_ELEMENT(ReviewPrompter)
+    QML_SINGLETON
+public:
+    static ReviewPrompter* create(QQmlEngine*, QJSEngine*);
 };

@@ -23,6 +23,10 @@ Item {
         running: shop.visible
         onTriggered: shop.now = new Date()
     }
+    Connections {
+        target: EconomyManager
+        function onNextAdDateChanged() { shop.now = new Date() }
+    }
 
     readonly property bool isAdCoolingDown: !!EconomyManager.nextAdDate
                                             && EconomyManager.nextAdDate > shop.now
