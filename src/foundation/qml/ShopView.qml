@@ -28,16 +28,18 @@ Item {
         function onNextAdDateChanged() { shop.now = new Date() }
     }
 
-    readonly property bool isAdCoolingDown: !!EconomyManager.nextAdDate
-                                            && EconomyManager.nextAdDate > shop.now
+    // Milliseconds of the end of the rest, 0 when none.
+    readonly property real nextAdTime: EconomyManager.nextAdDate
+                                       ? new Date(EconomyManager.nextAdDate).getTime() : 0
+    readonly property bool isAdCoolingDown: nextAdTime > shop.now.getTime()
     readonly property bool canWatchAd: !isAdCoolingDown && AdService.isAdReady
                                        && !EconomyManager.isProcessing
     readonly property string state3: isAdCoolingDown ? "cooling" : canWatchAd ? "ready" : "waiting"
 
     function countdownText() {
-        if (!EconomyManager.nextAdDate)
+        if (nextAdTime === 0)
             return ""
-        const left = Math.max(0, Math.ceil((EconomyManager.nextAdDate - shop.now) / 1000))
+        const left = Math.max(0, Math.ceil((nextAdTime - shop.now.getTime()) / 1000))
         const minutes = Math.floor(left / 60)
         const seconds = left % 60
         return minutes + ":" + (seconds < 10 ? "0" : "") + seconds
