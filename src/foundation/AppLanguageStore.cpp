@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 
 #include "foundation/L10n.h"
 #include "platform/Defaults.h"
@@ -93,6 +94,11 @@ QString catalogueSuffix(const QLocale& locale) {
 }  // namespace
 
 AppLanguageStore::AppLanguageStore() {
+    // The Latin serif has no Han or kana: without a substitute, the few CJK glyphs of an English
+    // text (a tile name, a language's own name) would fall back to the brush face.
+    QFont::insertSubstitutions(QStringLiteral("Noto Serif"), {QStringLiteral("Noto Serif CJK TC"),
+                                                              QStringLiteral("Noto Serif CJK SC"),
+                                                              QStringLiteral("Noto Serif CJK JP")});
     const auto stored = Defaults::shared().optionalString(kLanguageKey);
     if (stored) {
         m_selected = appLanguageFromRaw(*stored).value_or(AppLanguage::system);

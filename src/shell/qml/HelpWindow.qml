@@ -3,7 +3,8 @@ import QtQuick.Window
 import Divoziz.Foundation
 import Divoziz.Shell
 
-// "How to Play": opens only on request, at most one at a time.
+// "How to Play": opens only on request, at most one at a time. The window is kept once made, so
+// each opening starts afresh on the first topic.
 Window {
     id: helpWindow
     objectName: "helpWindow"
@@ -11,11 +12,24 @@ Window {
     title: qsTranslate("L10n", "How to Play")
     width: 720
     height: 700
+    minimumWidth: 720
+    minimumHeight: 560
     color: Theme.parchment
+
+    onVisibleChanged: {
+        if (visible)
+            view.reset()
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Close]
+        onActivated: helpWindow.close()
+    }
 
     LocalizedRoot {
         anchors.fill: parent
         HowToPlayView {
+            id: view
             anchors.fill: parent
         }
     }
