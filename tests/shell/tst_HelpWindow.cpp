@@ -1,8 +1,10 @@
 // The "How to Play" window as a reader meets it: seven topics, each page's sections in order with
 // their prices and keys, a scrolling page between a fixed header and footer, links to the same
 // pages as the Help menu, and the whole window following a change of language at once.
+#include <QtQuickTest/quicktest.h>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -10,8 +12,8 @@
 #include <vector>
 
 #include "foundation/AppLanguageStore.h"
-#include "foundation/L10n.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/L10n.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -138,15 +140,20 @@ private:
     }
 
     void pick(int index) {
+        // A new language changes the segments' widths; the row places them on its next polish.
+        QVERIFY(QQuickTest::qWaitForPolish(item(QStringLiteral("topicSegments"))));
         QQuickItem* segment = item(QStringLiteral("topicSegment%1").arg(index));
         QVERIFY(segment);
         m_view->click(segment);
         QTRY_COMPARE(topic(), index);
     }
-    // A new language changes the segments' widths: let the picker lay itself out again.
-    void choose(AppLanguage language) {
-        AppLanguageStore::shared().setSelected(language);
-        QTest::qWait(50);
+    // Straight to the view: other tests' windows on the same display may hold the focus.
+    void press(Qt::Key key) {
+        auto* target = qobject_cast<QQuickItem*>(view());
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &down);
+        QCoreApplication::sendEvent(target, &up);
     }
     void scrollTo(qreal fraction) {
         QQuickItem* area = pageArea();
@@ -162,8 +169,6 @@ private Q_SLOTS:
         m_view = std::make_unique<ViewHarness>();
         QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/HelpWindow.qml"))));
         QVERIFY(m_view->waitExposed());
-        m_view->window()->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
     }
 
     void opensOnConnectAtTheTopOfItsPage() {
@@ -287,7 +292,7 @@ private Q_SLOTS:
         const QPointF titleAt = title->mapToScene(QPointF());
         const QPointF tipAt = tip->mapToScene(QPointF());
         // The keyboard scrolls the page too.
-        QTest::keyClick(m_view->window(), Qt::Key_End);
+        press(Qt::Key_End);
         QTRY_VERIFY(area->property("contentY").toReal() > 0);
         QCOMPARE(area->property("atYEnd").toBool(), true);
         QCOMPARE(title->mapToScene(QPointF()), titleAt);
@@ -295,9 +300,9 @@ private Q_SLOTS:
         // Choosing a topic starts its page at the top.
         pick(2);
         QCOMPARE(area->property("contentY").toReal(), 0.0);
-        QTest::keyClick(m_view->window(), Qt::Key_Right);
+        press(Qt::Key_Right);
         QCOMPARE(topic(), 3);
-        QTest::keyClick(m_view->window(), Qt::Key_Left);
+        press(Qt::Key_Left);
         QCOMPARE(topic(), 2);
     }
 
@@ -349,7 +354,7 @@ private Q_SLOTS:
                                                                  {AppLanguage::zhHans, "zh-Hans"},
                                                                  {AppLanguage::ja, "ja"}};
         for (const auto& [language, tag] : languages) {
-            choose(language);
+            AppLanguageStore::shared().setSelected(language);
             QVERIFY(m_view->window()->title() != u"How to Play");
             QVERIFY(item(QStringLiteral("helpTitle"))->property("text").toString() !=
                     u"HOW TO PLAY");

@@ -43,6 +43,7 @@ Item {
 
     Row {
         id: segments
+        objectName: "topicSegments"
         x: 2
         y: 2
         height: parent.height - 4
