@@ -1,0 +1,24 @@
+#pragma once
+// Small raster operations the tile and particle art is built from: soft shadows and glows, and
+// the colour adjustments (contrast, saturation) applied to face pictures.
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+
+namespace ImageEffects {
+
+// Blurs an image in place with three box passes, close to a Gaussian of the given radius in
+// pixels (a shadow "radius" in points times the pixel ratio). The image must be
+// ARGB32_Premultiplied.
+void blur(QImage& image, double radius);
+
+// A shadow of the opaque parts of `source` in one colour, blurred by `radius` pixels and moved
+// by `offset` pixels; same size as the source.
+QImage shadowOf(const QImage& source, const QColor& colour, double radius, QPointF offset = {});
+
+// Contrast about mid-grey, then saturation about the pixel's luma, on every pixel. A factor of
+// 1 leaves the channel as it is.
+void adjust(QImage& image, double contrast, double saturation);
+
+}  // namespace ImageEffects

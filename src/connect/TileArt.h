@@ -1,0 +1,43 @@
+#pragma once
+// The tile views' way into the tile art: installs the picture provider into the QML engine on
+// first use and builds the picture addresses, so that the views never spell them out.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+class QQmlEngine;
+class QJSEngine;
+
+class TileArt : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static TileArt* create(QQmlEngine* engine, QJSEngine*);
+    // Adds the provider to an engine that lacks it.
+    static void install(QQmlEngine* engine);
+
+    // A face with its environment's background and bevel.
+    Q_INVOKABLE QString tileUrl(int environment, const QString& background, const QString& fontName,
+                                double fontSize, const QString& face, double width, double height,
+                                double ratio) const;
+    // The tile body with its shadows; the picture is larger than the tile by bodyMargin.
+    Q_INVOKABLE QString bodyUrl(int environment, bool hovering, double width, double height,
+                                double ratio) const;
+    Q_INVOKABLE double bodyMargin(int environment, bool hovering) const;
+    // The pulsing hint outline ("hint") or the bot's gold focus ("focus"), larger by glowMargin.
+    Q_INVOKABLE QString glowUrl(const QString& kind, int environment, double width, double height,
+                                double ratio) const;
+    Q_INVOKABLE double glowMargin(const QString& kind, double width) const;
+    // A particle picture ("spark", "glow") or a fading table ending at `endAlpha`.
+    Q_INVOKABLE QString particleUrl(const QString& name) const;
+    Q_INVOKABLE QString fadeUrl(double endAlpha) const;
+
+    Q_INVOKABLE QString tileGlyph(const QString& face) const;
+    Q_INVOKABLE QString fontFamily(const QString& fontName) const;
+
+private:
+    using QObject::QObject;
+};

@@ -1,0 +1,132 @@
+#include "connect/TileFacePainter.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include "connect/FaceDrawing.h"
+
+namespace TileFacePainter {
+namespace {
+
+// The two-digit number after a prefix ("custom_pattern_07" -> 7), or 0.
+int numberAfter(const QString& name, QLatin1StringView prefix) {
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 2) {
+        return 0;
+    }
+    bool ok = false;
+    const int n = QStringView(name).mid(prefix.size()).toInt(&ok);
+    return ok && name.at(prefix.size()).isDigit() ? n : 0;
+}
+
+constexpr QLatin1StringView kPoster("custom_pattern_");
+constexpr QLatin1StringView kAnimal("ov_animal_");
+constexpr QLatin1StringView kOrvaneBg("ov_bg_");
+constexpr QLatin1StringView kTileBg("tile_bg_");
+constexpr QLatin1StringView kIron("dynasty_iron_texture");
+
+}  // namespace
+
+FaceKind faceKind(const QString& name) {
+    if (name.isEmpty()) {
+        return FaceKind::none;
+    }
+    if (name.startsWith(u"tile_animal_") || name.startsWith(kAnimal)) {
+        return FaceKind::animal;
+    }
+    if (name.startsWith(kPoster)) {
+        return FaceKind::poster;
+    }
+    if (name.startsWith(u"trad_")) {
+        return FaceKind::traditional;
+    }
+    return FaceKind::engraved;
+}
+
+bool hasPicture(const QString& name) {
+    const int poster = numberAfter(name, kPoster);
+    const int animal = numberAfter(name, kAnimal);
+    const int orvane = numberAfter(name, kOrvaneBg);
+    const int tile = numberAfter(name, kTileBg);
+    return hasTraditional(name) || (poster >= 1 && poster <= kPosterCount) ||
+           (animal >= 1 && animal <= kAnimalCount) ||
+           (orvane >= 1 && orvane <= kOrvaneBackgroundCount) ||
+           (tile >= 1 && tile <= kTileBackgroundCount) || name == kIron;
+}
+
+bool paintPicture(QPainter& painter, const QRectF& rect, const QString& name) {
+    if (name.startsWith(u"trad_")) {
+        return paintTraditional(painter, rect, name);
+    }
+    if (const int n = numberAfter(name, kPoster)) {
+        return paintPoster(painter, rect, n);
+    }
+    if (const int n = numberAfter(name, kAnimal)) {
+        return paintAnimal(painter, rect, n);
+    }
+    if (const int n = numberAfter(name, kOrvaneBg)) {
+        return paintOrvaneBackground(painter, rect, n);
+    }
+    if (const int n = numberAfter(name, kTileBg)) {
+        return paintTileBackground(painter, rect, n);
+    }
+    if (name == kIron) {
+        const QImage iron = ironTexture();
+        if (iron.isNull()) {
+            return false;
+        }
+        painter.drawImage(rect, iron);
+        return true;
+    }
+    return false;
+}
+
+QString tileGlyph(const QString& name) {
+    auto glyph = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    auto suit = [&](QLatin1StringView prefix, char32_t first) -> QString {
+        if (name.size() == prefix.size() + 1 && name.startsWith(prefix)) {
+            const int n = name.back().digitValue();
+            if (n >= 1 && n <= 9) {
+                return glyph(first + static_cast<char32_t>(n - 1));
+            }
+        }
+        return {};
+    };
+    for (const QString& s : {suit(QLatin1StringView("trad_char_"), 0x1F007),
+                             suit(QLatin1StringView("trad_bam_"), 0x1F010),
+                             suit(QLatin1StringView("trad_dot_"), 0x1F019)}) {
+        if (!s.isEmpty()) {
+            return s;
+        }
+    }
+    static const QHash<QString, char32_t> honours = {
+        {QStringLiteral("trad_wind_east"), 0x1F000},  {QStringLiteral("trad_wind_south"), 0x1F001},
+        {QStringLiteral("trad_wind_west"), 0x1F002},  {QStringLiteral("trad_wind_north"), 0x1F003},
+        {QStringLiteral("trad_drag_red"), 0x1F004},   {QStringLiteral("trad_drag_green"), 0x1F005},
+        {QStringLiteral("trad_drag_white"), 0x1F006},
+    };
+    const auto it = honours.find(name);
+    return it != honours.end() ? glyph(it.value()) : QStringLiteral("?");
+}
+
+QString fontFamily(const QString& fontName) {
+    // The Wei-stele display face becomes the brush hand; the clerical face the heavy CJK serif.
+    if (fontName == u"HanWangWeBe") {
+        return FaceDrawing::brushFamily();
+    }
+    if (fontName == u"YuWeiLiShuFT" || fontName.isEmpty()) {
+        return FaceDrawing::clericalFamily();
+    }
+    return fontName;
+}
+
+QImage ironTexture() {
+    static QMutex mutex;
+    static QImage texture;
+    QMutexLocker lock(&mutex);
+    if (texture.isNull()) {
+        texture.load(QStringLiteral(":/divoziz/art/dynasty_iron_texture.jpg"));
+    }
+    return texture;
+}
+
+}  // namespace TileFacePainter

@@ -1,0 +1,49 @@
+#pragma once
+// Serves the board's pictures to Qt Quick as "image://divoziz/...": tile faces with their
+// environment's background and bevel, tile bodies with their shadows, the hint and bot-focus
+// glows and the particle pictures. Every picture is painted at the size and pixel ratio asked
+// for and kept in a cache keyed by all of them, so tiles stay sharp from 30 to 220 points.
+//
+// Identifiers (sizes in points, ratio a decimal):
+//   tile/<env>/<background>/<font>/<fontSize>/<w>/<h>/<ratio>/<face>
+//   body/<env>/<hover 0|1>/<w>/<h>/<ratio>
+//   glow/<hint|focus>/<env>/<w>/<h>/<ratio>
+//   fx/spark, fx/glow, fx/fade/<endAlpha>
+// <env> is the environment's index (0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow
+// Temple); <face> may be empty (a blank face) and is percent-encoded.
+
+#include <QCache>
+#include <QMutex>
+#include <QQuickImageProvider>
+
+class TileImageProvider : public QQuickImageProvider {
+public:
+    TileImageProvider();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+    // The picture for an identifier, painted or from the cache; null for a malformed one.
+    QImage image(const QString& id);
+
+    // Margin in points around a tile body image that its shadows need.
+    static double bodyMargin(int environment, bool hovering);
+    // Margin in points around a glow image.
+    static double glowMargin(const QString& kind, double width);
+
+    static constexpr const char* kName = "divoziz";
+
+private:
+    QImage render(const QString& id) const;
+
+    QMutex m_mutex;
+    QCache<QString, QImage> m_cache;
+};
+
+namespace TileImages {
+enum Environment { wetWindow = 0, jadePavilion = 1, neonDynasty = 2, snowTemple = 3 };
+
+QImage tileFace(int environment, const QString& background, const QString& fontName,
+                double fontSize, const QString& face, double width, double height, double ratio);
+QImage tileBody(int environment, bool hovering, double width, double height, double ratio);
+QImage glow(const QString& kind, int environment, double width, double height, double ratio);
+}  // namespace TileImages

@@ -1,0 +1,276 @@
+// The tile art: every face of the four sets and every named picture exists and draws, sizes
+// follow the tile and the pixel ratio, the glyph fallback matches the Unicode tile block, and
+// the cache hands back the picture it painted. With DIVOZIZ_GRAB_DIR set it also writes
+// contact sheets of every face in every environment, and of the backdrops, for a look.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include "connect/SharedEmitterLogic.h"
+#include "connect/TileFacePainter.h"
+#include "connect/TileImageProvider.h"
+
+namespace {
+
+QStringList traditionalFaces() {
+    QStringList faces;
+    for (const char* suit : {"dot", "bam", "char"}) {
+        for (int i = 1; i <= 9; ++i) {
+            faces << QStringLiteral("trad_%1_%2").arg(QLatin1String(suit)).arg(i);
+        }
+    }
+    for (const char* rest : {"wind_east", "wind_south", "wind_west", "wind_north", "drag_red",
+                             "drag_green", "drag_white", "spring", "summer", "autumn", "winter"}) {
+        faces << QStringLiteral("trad_") + QLatin1String(rest);
+    }
+    return faces;
+}
+
+QStringList dynastyFaces() {
+    QStringList faces;
+    for (QChar c : QStringLiteral("夏商周秦楚燕韓趙魏齊魯陳越吳漢晉蜀隋唐宋遼金元明清")) {
+        faces << QString(c);
+    }
+    return faces;
+}
+
+QStringList numbered(const char* format, int count) {
+    QStringList faces;
+    for (int i = 1; i <= count; ++i) {
+        faces << QString::asprintf(format, i);
+    }
+    return faces;
+}
+
+QStringList allFaces() {
+    return traditionalFaces() + dynastyFaces() + numbered("custom_pattern_%02d", 31) +
+           numbered("ov_animal_%02d", 13);
+}
+
+QString backgroundFor(const QString& face) {
+    if (face.startsWith(u"ov_animal_")) {
+        const int n = face.mid(10).toInt();
+        return QString::asprintf("ov_bg_%02d", (n - 1) % 4 + 1);
+    }
+    return QStringLiteral("tile_bg_01");
+}
+
+// How many pixels differ clearly between two images of one size.
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q)) >
+                60) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void saveSheet(const QString& name, const QList<QImage>& images, int columns,
+               const QColor& ground) {
+    const QString dir = qEnvironmentVariable("DIVOZIZ_GRAB_DIR");
+    if (dir.isEmpty() || images.isEmpty()) {
+        return;
+    }
+    const QSize cell = images.first().size() + QSize(12, 12);
+    const int rows = static_cast<int>((images.size() + columns - 1) / columns);
+    QImage sheet(cell.width() * columns, cell.height() * rows, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(ground);
+    QPainter p(&sheet);
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        p.drawImage(static_cast<int>(i % columns) * cell.width() + 6,
+                    static_cast<int>(i / columns) * cell.height() + 6, images.at(i));
+    }
+    p.end();
+    sheet.save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class TileArtTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyFaceHasItsPicture() {
+        for (const QString& face : traditionalFaces() + numbered("custom_pattern_%02d", 31) +
+                                       numbered("ov_animal_%02d", 13) + numbered("ov_bg_%02d", 4) +
+                                       numbered("tile_bg_%02d", 4) +
+                                       QStringList{QStringLiteral("dynasty_iron_texture")}) {
+            QVERIFY2(TileFacePainter::hasPicture(face), qPrintable(face));
+        }
+        // Names outside the sets have none, so the views fall back.
+        for (const char* name : {"custom_pattern_00", "custom_pattern_32", "ov_animal_14",
+                                 "trad_dot_0", "trad_bam_10", "tile_bg_05", "trad_flower", "夏"}) {
+            QVERIFY2(!TileFacePainter::hasPicture(QString::fromUtf8(name)), name);
+        }
+    }
+
+    void faceKindFollowsThePrefix_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("kind");
+        using K = TileFacePainter::FaceKind;
+        QTest::newRow("blank") << QString() << int(K::none);
+        QTest::newRow("animal") << "ov_animal_03" << int(K::animal);
+        QTest::newRow("older animal") << "tile_animal_01" << int(K::animal);
+        QTest::newRow("poster") << "custom_pattern_12" << int(K::poster);
+        QTest::newRow("traditional") << "trad_wind_east" << int(K::traditional);
+        QTest::newRow("dynasty") << QStringLiteral("唐") << int(K::engraved);
+    }
+    void faceKindFollowsThePrefix() {
+        QFETCH(QString, face);
+        QFETCH(int, kind);
+        QCOMPARE(int(TileFacePainter::faceKind(face)), kind);
+    }
+
+    void glyphFallbackUsesTheTileBlock_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<uint>("codepoint");
+        QTest::newRow("east") << "trad_wind_east" << 0x1F000u;
+        QTest::newRow("north") << "trad_wind_north" << 0x1F003u;
+        QTest::newRow("red dragon") << "trad_drag_red" << 0x1F004u;
+        QTest::newRow("white dragon") << "trad_drag_white" << 0x1F006u;
+        QTest::newRow("one of characters") << "trad_char_1" << 0x1F007u;
+        QTest::newRow("nine of characters") << "trad_char_9" << 0x1F00Fu;
+        QTest::newRow("one of bamboo") << "trad_bam_1" << 0x1F010u;
+        QTest::newRow("one of dots") << "trad_dot_1" << 0x1F019u;
+        QTest::newRow("nine of dots") << "trad_dot_9" << 0x1F021u;
+        QTest::newRow("season") << "trad_spring" << uint('?');
+        QTest::newRow("out of range") << "trad_dot_10" << uint('?');
+        QTest::newRow("other set") << "custom_pattern_01" << uint('?');
+    }
+    void glyphFallbackUsesTheTileBlock() {
+        QFETCH(QString, face);
+        QFETCH(uint, codepoint);
+        const QList<uint> ucs4 = TileFacePainter::tileGlyph(face).toUcs4();
+        QCOMPARE(ucs4.size(), 1);
+        QCOMPARE(ucs4.first(), codepoint);
+    }
+
+    // A face that draws nothing would leave the tile blank: every face must differ from the
+    // blank face of its environment, and the faces of one set from each other.
+    void everyFaceDrawsSomethingOfItsOwn() {
+        for (int env = 0; env < 4; ++env) {
+            const QImage blank =
+                TileImages::tileFace(env, QStringLiteral("tile_bg_01"),
+                                     QStringLiteral("YuWeiLiShuFT"), 56, QString(), 80, 108, 1);
+            QList<QImage> faces;
+            for (const QString& face : allFaces()) {
+                const QImage image = TileImages::tileFace(
+                    env, backgroundFor(face), QStringLiteral("YuWeiLiShuFT"), 56, face, 80, 108, 1);
+                QCOMPARE(image.size(), QSize(80, 108));
+                if (!face.startsWith(u"ov_animal_")) {
+                    QVERIFY2(differingPixels(image, blank) > 200, qPrintable(face));
+                }
+                faces << image;
+            }
+            saveSheet(QStringLiteral("faces_env%1").arg(env), faces, 14,
+                      env >= 2 ? QColor(30, 30, 40) : QColor(120, 130, 120));
+            if (env == 0) {
+                for (qsizetype i = 0; i < faces.size(); ++i) {
+                    for (qsizetype j = i + 1; j < faces.size(); ++j) {
+                        QVERIFY2(differingPixels(faces.at(i), faces.at(j)) > 80,
+                                 qPrintable(allFaces().at(i) + QStringLiteral(" ~ ") +
+                                            allFaces().at(j)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Sharp at every size: the picture is painted at the tile's size times the pixel ratio.
+    void picturesArePaintedAtTheirPixelSize_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("smallest") << 30.0 << 1.0;
+        QTest::newRow("medium on a dense screen") << 80.0 << 2.0;
+        QTest::newRow("largest on a dense screen") << 220.0 << 2.0;
+        QTest::newRow("fractional ratio") << 57.5 << 1.5;
+    }
+    void picturesArePaintedAtTheirPixelSize() {
+        QFETCH(double, width);
+        QFETCH(double, ratio);
+        const double height = width * 1.35;
+        const QSize expected(qRound(width * ratio), qRound(height * ratio));
+        QCOMPARE(
+            TileImages::tileFace(1, QStringLiteral("tile_bg_02"), QStringLiteral("HanWangWeBe"),
+                                 0.7 * width, QStringLiteral("trad_dot_5"), width, height, ratio)
+                .size(),
+            expected);
+        const double margin = TileImageProvider::bodyMargin(0, false);
+        QCOMPARE(
+            TileImages::tileBody(0, false, width, height, ratio).size(),
+            QSize(qRound((width + 2 * margin) * ratio), qRound((height + 2 * margin) * ratio)));
+    }
+
+    void sizesThatAreNotPositiveFallBack() {
+        QCOMPARE(
+            TileImages::tileFace(0, {}, {}, 0, QStringLiteral("trad_dot_1"), -4, qQNaN(), 1).size(),
+            QSize(60, 80));
+    }
+
+    void providerCachesAndRefusesMalformedIds() {
+        TileImageProvider provider;
+        const QString id =
+            QStringLiteral("tile/2/tile_bg_01/YuWeiLiShuFT/42.00/60.00/81.00/1.00/trad_bam_1");
+        const QImage first = provider.image(id);
+        QVERIFY(!first.isNull());
+        QCOMPARE(provider.image(id).cacheKey(), first.cacheKey());
+        // A face name is percent-encoded in the address.
+        QVERIFY(
+            !provider.image(QStringLiteral("tile/0/tile_bg_01/HanWangWeBe/42/60/81/1/%E5%94%90"))
+                 .isNull());
+        for (const char* bad :
+             {"", "tile/0", "body/0/1", "glow/hint", "nonsense/1/2/3", "fx/unknown"}) {
+            QVERIFY2(provider.image(QString::fromLatin1(bad)).isNull(), bad);
+        }
+    }
+
+    void particlePicturesHaveTheirSizesAndColours() {
+        const QImage spark = SharedEmitterLogic::sparkImage();
+        QCOMPARE(spark.size(), QSize(20, 20));
+        const QColor centre = spark.pixelColor(10, 10);
+        QCOMPARE(centre.red(), 255);
+        QCOMPARE(centre.green(), qRound(0.85 * 255));
+        QCOMPARE(centre.alpha(), 255);
+        QCOMPARE(spark.pixelColor(0, 0).alpha(), 0);  // outside the disc
+        const QImage glow = SharedEmitterLogic::glowImage();
+        QCOMPARE(glow.size(), QSize(40, 40));
+        QVERIFY(qAbs(glow.pixelColor(20, 20).alphaF() - 0.8) < 0.03);
+        QCOMPARE(glow.pixelColor(1, 1).alpha(), 0);  // beyond the radius
+        const QImage fade = SharedEmitterLogic::fadeTable(0.25);
+        QCOMPARE(fade.pixelColor(0, 0).alpha(), 255);
+        QCOMPARE(fade.pixelColor(fade.width() - 1, 0).alpha(), qRound(0.25 * 255));
+    }
+
+    void backdropsAreInTheResources() {
+        QList<QImage> plates;
+        for (const char* name :
+             {"bg_mountain_1", "bg_mountain_2", "bg_mountain_3", "bg_mountain_4", "bg_courtyard_1",
+              "bg_courtyard_2", "bg_courtyard_3", "bg_courtyard_4", "bg_courtyard_5", "bg_neon_1",
+              "bg_neon_2", "bg_neon_3", "bg_neon_4", "bg_snow_1", "bg_snow_2", "bg_snow_3",
+              "bg_snow_4", "background_01"}) {
+            const QImage plate(QStringLiteral(":/divoziz/art/%1.jpg").arg(QLatin1String(name)));
+            QVERIFY2(!plate.isNull(), name);
+            QCOMPARE(plate.width() * 9, plate.height() * 16);
+            plates << plate.scaled(480, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        QVERIFY(!TileFacePainter::ironTexture().isNull());
+        saveSheet(QStringLiteral("backdrops"), plates, 3, Qt::black);
+    }
+};
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    TileArtTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TileArt.moc"
