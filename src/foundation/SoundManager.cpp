@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 
 #include "foundation/Logging.h"
 #include "foundation/QmlSingleton.h"
@@ -137,7 +139,8 @@ void SoundManager::playEffect(SoundEffect effect) {
 }
 
 void SoundManager::startMusic(float volume) {
-    m_bgmBaseVolume = volume;
+    // A gain outside 0 ... 1 is no volume a player can take.
+    m_bgmBaseVolume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : kMusicVolume;
     if (m_bgmPlayer && m_bgmPlayer->isPlaying() && !m_playlist.isEmpty()) {
         return;
     }

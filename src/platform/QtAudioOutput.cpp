@@ -89,7 +89,7 @@ private:
 }  // namespace
 
 bool QtAudioOutput::hasDevice() {
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
+    if (!m_silentWithoutDevice || !QMediaDevices::audioOutputs().isEmpty()) {
         return true;
     }
     if (!m_reportedSilence) {

@@ -1,12 +1,16 @@
 // The game's own sounds, as the build made them, through the real audio output: every effect
 // and at least four pieces of music are found and open, and asking for them never fails (on a
 // machine without an audio device they stay silent).
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "foundation/SoundManager.h"
 #include "platform/AudioOutput.h"
+#include "platform/QtAudioOutput.h"
 #include "support/TestSupport.h"
 
 class GameSoundsTest : public QObject {
@@ -51,6 +55,42 @@ private Q_SLOTS:
         QCOMPARE(sound.playlist().size(), sound.musicTrackNames().size());
         QTest::qWait(300);  // any failure the backend finds arrives meanwhile
         sound.playEffect(SoundEffect::click);
+    }
+
+    void aMusicStreamPlaysToItsEndThroughTheBackend() {
+        // The real player, even where there is no device to hear it.
+        QtAudioOutput output(false);
+        QString error;
+        const QString path = QStringLiteral(DIVOZIZ_SHORT_OGG);
+        std::unique_ptr<AudioStream> stream = output.openStream(path, &error);
+        QVERIFY2(stream, qPrintable(error));
+        QSignalSpy finished(stream.get(), &AudioStream::finished);
+        QSignalSpy failed(stream.get(), &AudioStream::failed);
+        stream->setVolume(0.0f);
+        stream->play();
+        QVERIFY(stream->isPlaying());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!stream->isPlaying());
+    }
+
+    void aStreamThatIsNoVorbisFailsThroughTheBackend() {
+        QtAudioOutput output(false);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bgm_east_broken.ogg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("OggS") + QByteArray(4096, '\x5a'));
+        file.close();
+        QString error;
+        std::unique_ptr<AudioStream> stream = output.openStream(path, &error);
+        QVERIFY(stream);  // the header looks right; the decoder finds out
+        QSignalSpy failed(stream.get(), &AudioStream::failed);
+        QSignalSpy finished(stream.get(), &AudioStream::finished);
+        stream->play();
+        QVERIFY(failed.wait(30000));
+        QVERIFY(!stream->isPlaying());
+        QCOMPARE(finished.count(), 0);
     }
 };
 

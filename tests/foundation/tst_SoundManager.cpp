@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
@@ -161,6 +162,10 @@ private Q_SLOTS:
         QVERIFY(fake.output().events.isEmpty());
         QCOMPARE(sound().playlist(), order);
         QCOMPARE(sound().bgmBaseVolume(), 0.25f);
+        sound().startMusic(7.0f);
+        QCOMPARE(sound().bgmBaseVolume(), 1.0f);
+        sound().startMusic(std::nanf(""));
+        QCOMPARE(sound().bgmBaseVolume(), 0.4f);
     }
 
     void theEndOfATrackMovesOnAndAReshuffleNeverRepeatsTheLast_data() {
