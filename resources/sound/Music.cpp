@@ -12,6 +12,8 @@ constexpr std::array<int, 5> kShang{0, 2, 5, 7, 10};
 constexpr std::array<int, 5> kZhi{0, 2, 5, 7, 9};
 constexpr std::array<int, 5> kYu{0, 3, 5, 7, 10};  // minor pentatonic
 
+constexpr int kLowestBass = 36;  // C2
+
 int floorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
@@ -85,8 +87,15 @@ std::vector<ThemeNote> makeTheme(MergeRNG& rng, const std::array<int, 4>& roots,
         for (std::size_t i = 0; i < cell.size(); ++i) {
             const double beats = std::fabs(cell[i]);
             if (cell[i] > 0) {
+                // Mostly steps, drawn back towards the middle of the range when far from it.
                 static constexpr int kSteps[] = {-2, -1, -1, 0, 1, 1, 2};
-                position = std::clamp(position + kSteps[randomBounded(rng, 7)], low, high);
+                static constexpr int kDown[] = {-2, -1, -1, 0, 1};
+                static constexpr int kUp[] = {-1, 0, 1, 1, 2};
+                const int middle = (low + high) / 2;
+                const int step = position > middle + 1   ? kDown[randomBounded(rng, 5)]
+                                 : position < middle - 1 ? kUp[randomBounded(rng, 5)]
+                                                         : kSteps[randomBounded(rng, 7)];
+                position = std::clamp(position + step, low, high);
                 const bool onBarLine = i == 0;
                 const bool isLast = last && i + 1 == cell.size();
                 if (isLast) {
@@ -187,6 +196,13 @@ private:
         }
     }
 
+    int bassPosition(int position) const {
+        while (midiAt(m_plan, position) < kLowestBass) {
+            position += 5;
+        }
+        return position;
+    }
+
     void accompany(char kind, const std::array<int, 4>& roots, double start, bool closing) {
         const double beat = m_plan.beatSeconds();
         const double bar = m_plan.barSeconds();
@@ -196,11 +212,13 @@ private:
             const int root = roots[std::size_t(b)];
             const double at = start + b * bar;
             const bool finalBar = closing && b == 3;
-            // The low string on the bar line, and its fifth at the half in fuller phrases.
-            add(at + jitter(), finalBar ? 2 * bar : bar, midiAt(m_plan, root - 10),
-                humanVelocity(0.9), Voice::bass, 0);
+            // The low string on the bar line, and its fifth at the half in fuller phrases, two
+            // octaves down but never below the low C of a zither.
+            const int low = bassPosition(root - 10);
+            add(at + jitter(), finalBar ? 2 * bar : bar, midiAt(m_plan, low), humanVelocity(0.9),
+                Voice::bass, 0);
             if ((kind == 'A' || kind == 'B') && randomBounded(m_rng, 2) == 0) {
-                add(at + 2 * beat + jitter(), 2 * beat, midiAt(m_plan, root - 7),
+                add(at + 2 * beat + jitter(), 2 * beat, midiAt(m_plan, low + 3),
                     humanVelocity(0.55), Voice::bass, 0);
             }
             // The pad holds the chord through the bar.
@@ -309,7 +327,7 @@ const std::vector<TrackPlan>& trackPlans() {
         {.name = "bgm_east_lantern_court",
          .seed = 0x6c616e7465726eull,
          .bpm = 72,
-         .tonic = 67,  // G
+         .tonic = 60,  // C
          .mode = kZhi,
          .sections = "IAABAACABBACAO",
          .themeVoice = Voice::pluck,
