@@ -1,0 +1,1 @@
+divoziz_benchmark(bump_bench SOURCES bump_bench.cpp LIBS bump_rules)
