@@ -4,8 +4,9 @@
 // spawn levels, and the boards at the bottom are valued by a line heuristic. It works on copies
 // of the board and never spawns, scores or draws from the game's generator.
 //
-// The search allocates nothing and touches no shared state: whole boards live on the stack, so
-// the same board always gives the same direction, on any thread.
+// The search allocates nothing and touches no shared state: whole boards and the search's memo
+// tables live on the stack (about 120 KB), so the same board always gives the same direction, on
+// any thread.
 
 #include <cstdint>
 #include <optional>
