@@ -1,9 +1,10 @@
 #include "bump/MergeProgress.h"
 
-#include <QQmlEngine>
 #include <algorithm>
 
 #include "bump/rules/Journey.h"
+#include "foundation/EconomyManager.h"
+#include "foundation/QmlSingleton.h"
 #include "platform/Defaults.h"
 
 namespace {
@@ -18,17 +19,17 @@ bool validStars(qint64 stars) {
 }  // namespace
 
 MergeProgress& MergeProgress::shared() {
-    static MergeProgress* instance = new MergeProgress();  // lives until the process ends
+    // Lives until the process ends.
+    static MergeProgress* instance = new MergeProgress(EconomyManager::shared());
     return *instance;
 }
 
-MergeProgress* MergeProgress::create(QQmlEngine*, QJSEngine*) {
-    MergeProgress& progress = shared();
-    QQmlEngine::setObjectOwnership(&progress, QQmlEngine::CppOwnership);
-    return &progress;
+MergeProgress* MergeProgressRegistration::create(QQmlEngine*, QJSEngine*) {
+    return keepOwnedByCpp(MergeProgress::shared());
 }
 
-MergeProgress::MergeProgress(QObject* parent) : QObject(parent) {
+MergeProgress::MergeProgress(EconomyManager& ledger, QObject* parent)
+    : QObject(parent), m_ledger(ledger) {
     for (const MergeLevelSpec& level : MergeLevelSpec::all()) {
         // Anything but 1-3 stars (a hand-edited or damaged file) counts as no stars.
         const qint64 stars = d().integer(starsKey(level.id), 0);
@@ -94,7 +95,7 @@ void MergeProgress::recordSuit(MergeSuit suit) {
     d().set(key, true);
     const qint64 bonus = mergeSuitBonus(suit);
     if (bonus >= 1) {
-        Q_EMIT orbsEarned(bonus);
+        m_ledger.addOrbs(bonus);
     }
 }
 

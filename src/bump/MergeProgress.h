@@ -7,8 +7,8 @@
 // Classic best scores are collected in `liveBest` while a game runs and written only when the
 // progress is flushed (a new game, a Classic win or loss, leaving the Bump screen).
 
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QVariantMap>
 #include <map>
@@ -16,21 +16,19 @@
 #include "bump/rules/TileLadder.h"
 
 class Defaults;
-class QQmlEngine;
-class QJSEngine;
+class EconomyManager;
 
 class MergeProgress : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     // Level id (decimal text) to its best stars; levels without stars have no entry.
     Q_PROPERTY(QVariantMap starsByLevel READ starsByLevelMap NOTIFY starsByLevelChanged)
 public:
+    // Pays its suit bonuses into the shared Orb ledger.
     static MergeProgress& shared();
-    static MergeProgress* create(QQmlEngine* engine, QJSEngine*);
 
-    // Reads the stars of every Journey level from the defaults.
-    explicit MergeProgress(QObject* parent = nullptr);
+    // Reads the stars of every Journey level from the defaults; suit bonuses go to `ledger`
+    // (tests bring their own).
+    explicit MergeProgress(EconomyManager& ledger, QObject* parent = nullptr);
 
     static QString bestKey(int n);
     static QString wonKey(int n);
@@ -52,7 +50,7 @@ public:
     Q_INVOKABLE qint64 best(int n) const;
     // Writes every live best that beats the stored one, then forgets them.
     Q_INVOKABLE void flush();
-    // Marks a suit as reached; the first time ever, its bonus is announced by orbsEarned.
+    // Marks a suit as reached; the first time ever, pays its bonus into the Orb ledger.
     void recordSuit(MergeSuit suit);
     // Keeps the best stars (1-3) of a level; true when the stars were stored.
     Q_INVOKABLE bool recordStars(int levelId, int stars);
@@ -65,12 +63,22 @@ public:
 
 Q_SIGNALS:
     void starsByLevelChanged();
-    // A suit's one-time bonus, to be paid into the Orb ledger.
-    void orbsEarned(qint64 orbs);
 
 private:
     qint64 storedBest(int n) const;
 
+    EconomyManager& m_ledger;
     std::map<int, int> m_starsByLevel;
     std::map<int, qint64> m_liveBest;
+};
+
+// QML reaches the shared progress as the singleton `MergeProgress`; the class stays
+// constructible for tests without QML building a second instance.
+struct MergeProgressRegistration {
+    Q_GADGET
+    QML_FOREIGN(MergeProgress)
+    QML_NAMED_ELEMENT(MergeProgress)
+    QML_SINGLETON
+public:
+    static MergeProgress* create(QQmlEngine*, QJSEngine*);
 };

@@ -1,15 +1,37 @@
 // The player's stored Bump progress: stars that unlock the Journey, best scores, one-time suit
 // bonuses, and defaults that may have been edited or damaged by hand.
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "bump/MergeProgress.h"
+#include "foundation/EconomyManager.h"
 #include "platform/Defaults.h"
+#include "support/FakeAudio.h"
 #include "support/TestSupport.h"
+#include "support/ViewTest.h"
 
 class MergeProgressTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<TemporaryDefaults> m_defaults;
+    std::unique_ptr<FakeSound> m_sound;
+    std::unique_ptr<EconomyManager> m_ledger;
+
+    EconomyManager& ledger() { return *m_ledger; }
+
 private Q_SLOTS:
+    void init() {
+        m_defaults = std::make_unique<TemporaryDefaults>();
+        m_sound = std::make_unique<FakeSound>();
+        m_ledger = std::make_unique<EconomyManager>();
+    }
+    void cleanup() {
+        m_ledger.reset();
+        m_sound.reset();
+        m_defaults.reset();
+    }
+
     void keysAreNamedAsStored();
     void freshInstallOpensOnlyTheFirstLevel();
     void starsKeepTheBestAndUnlockTheNextLevel();
@@ -22,6 +44,7 @@ private Q_SLOTS:
     void damagedBestReadsAsZero();
     void wonBoardsAreReadDefensively();
     void sharedInstanceIsTheQmlSingleton();
+    void qmlSeesTheSharedInstance();
 };
 
 void MergeProgressTest::keysAreNamedAsStored() {
@@ -32,8 +55,7 @@ void MergeProgressTest::keysAreNamedAsStored() {
 }
 
 void MergeProgressTest::freshInstallOpensOnlyTheFirstLevel() {
-    TemporaryDefaults defaults;
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QVERIFY(progress.starsByLevel().empty());
     QVERIFY(progress.isUnlocked(1));
     for (int level = 2; level <= 15; ++level) {
@@ -44,8 +66,7 @@ void MergeProgressTest::freshInstallOpensOnlyTheFirstLevel() {
 }
 
 void MergeProgressTest::starsKeepTheBestAndUnlockTheNextLevel() {
-    TemporaryDefaults defaults;
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QSignalSpy changed(&progress, &MergeProgress::starsByLevelChanged);
 
     QVERIFY(progress.recordStars(3, 2));
@@ -66,8 +87,7 @@ void MergeProgressTest::starsKeepTheBestAndUnlockTheNextLevel() {
 }
 
 void MergeProgressTest::zeroStarsAreNeverStored() {
-    TemporaryDefaults defaults;
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QVERIFY(!progress.recordStars(5, 0));
     QVERIFY(!progress.recordStars(5, -2));
     // Stars beyond three would sit above every real result for ever.
@@ -77,27 +97,25 @@ void MergeProgressTest::zeroStarsAreNeverStored() {
 }
 
 void MergeProgressTest::starsAreReadBackWhenMade() {
-    TemporaryDefaults defaults;
     {
-        MergeProgress progress;
+        MergeProgress progress(ledger());
         progress.recordStars(1, 3);
         progress.recordStars(2, 1);
     }
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QCOMPARE(progress.starsByLevel(), (std::map<int, int>{{1, 3}, {2, 1}}));
     QVERIFY(progress.isUnlocked(3));
     QVERIFY(!progress.isUnlocked(4));
 }
 
 void MergeProgressTest::damagedStarsCountAsNone() {
-    TemporaryDefaults defaults;
     Defaults::shared().set(QStringLiteral("merge.stars.1"), QStringLiteral("three"));
     Defaults::shared().set(QStringLiteral("merge.stars.2"), 7);
     Defaults::shared().set(QStringLiteral("merge.stars.3"), -1);
     Defaults::shared().set(QStringLiteral("merge.stars.4"), 2);
     // Not a Journey level: never read.
     Defaults::shared().set(QStringLiteral("merge.stars.16"), 3);
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QCOMPARE(progress.starsByLevel(), (std::map<int, int>{{4, 2}}));
     // A real result replaces the damaged value.
     QVERIFY(progress.recordStars(2, 1));
@@ -105,39 +123,39 @@ void MergeProgressTest::damagedStarsCountAsNone() {
 }
 
 void MergeProgressTest::suitBonusIsPaidOnceEver() {
-    TemporaryDefaults defaults;
-    MergeProgress progress;
-    QSignalSpy paid(&progress, &MergeProgress::orbsEarned);
+    MergeProgress progress(ledger());
+    QSignalSpy paid(&ledger(), &EconomyManager::orbBalanceChanged);
 
     progress.recordSuit(MergeSuit::bamboo);
     progress.recordSuit(MergeSuit::bamboo);
+    QCOMPARE(ledger().orbBalance(), 1);
     QCOMPARE(paid.count(), 1);
-    QCOMPARE(paid.at(0).at(0).toLongLong(), 1);
+    QCOMPARE(m_sound->output().eventsStartingWith(QStringLiteral("play win")).size(), 1);
     QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.suit.1"), false));
 
     // Once ever: a later game (a new progress object) pays nothing again.
-    MergeProgress later;
-    QSignalSpy paidLater(&later, &MergeProgress::orbsEarned);
+    MergeProgress later(ledger());
     later.recordSuit(MergeSuit::bamboo);
-    QCOMPARE(paidLater.count(), 0);
+    QCOMPARE(ledger().orbBalance(), 1);
 
     later.recordSuit(MergeSuit::wan);
+    QCOMPARE(ledger().orbBalance(), 1 + 2);
     later.recordSuit(MergeSuit::wind);
+    QCOMPARE(ledger().orbBalance(), 1 + 2 + 3);
     later.recordSuit(MergeSuit::dragon);
-    QCOMPARE(paidLater.count(), 3);
-    QCOMPARE(paidLater.at(0).at(0).toLongLong(), 2);
-    QCOMPARE(paidLater.at(1).at(0).toLongLong(), 3);
-    QCOMPARE(paidLater.at(2).at(0).toLongLong(), 3);
+    QCOMPARE(ledger().orbBalance(), 1 + 2 + 3 + 3);
+    QCOMPARE(paid.count(), 4);
 
-    // Bing carries no bonus but is still marked.
+    // Bing carries no bonus but is still marked, silently.
+    m_sound->output().clear();
     later.recordSuit(MergeSuit::bing);
-    QCOMPARE(paidLater.count(), 3);
+    QCOMPARE(ledger().orbBalance(), 9);
+    QVERIFY(m_sound->output().events.isEmpty());
     QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.suit.0"), false));
 }
 
 void MergeProgressTest::liveBestIsStoredAtFlush() {
-    TemporaryDefaults defaults;
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     progress.setLiveBest(4, 5000);
     QCOMPARE(progress.best(4), 5000);
     QVERIFY(!Defaults::shared().contains(QStringLiteral("merge.best.4")));
@@ -149,9 +167,8 @@ void MergeProgressTest::liveBestIsStoredAtFlush() {
 }
 
 void MergeProgressTest::flushNeverLowersTheStoredBest() {
-    TemporaryDefaults defaults;
     Defaults::shared().set(QStringLiteral("merge.best.5"), qint64(9000));
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     progress.setLiveBest(5, 4000);
     QCOMPARE(progress.best(5), 9000);
     progress.flush();
@@ -159,10 +176,9 @@ void MergeProgressTest::flushNeverLowersTheStoredBest() {
 }
 
 void MergeProgressTest::damagedBestReadsAsZero() {
-    TemporaryDefaults defaults;
     Defaults::shared().set(QStringLiteral("merge.best.4"), QStringLiteral("lots"));
     Defaults::shared().set(QStringLiteral("merge.best.6"), qint64(-50));
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QCOMPARE(progress.best(4), 0);
     QCOMPARE(progress.best(6), 0);
     progress.setLiveBest(4, 120);
@@ -171,10 +187,9 @@ void MergeProgressTest::damagedBestReadsAsZero() {
 }
 
 void MergeProgressTest::wonBoardsAreReadDefensively() {
-    TemporaryDefaults defaults;
     Defaults::shared().set(QStringLiteral("merge.won.4"), true);
     Defaults::shared().set(QStringLiteral("merge.won.5"), QStringLiteral("perhaps"));
-    MergeProgress progress;
+    MergeProgress progress(ledger());
     QVERIFY(progress.hasWon(4));
     QVERIFY(!progress.hasWon(5));
     QVERIFY(!progress.hasWon(6));
@@ -182,10 +197,25 @@ void MergeProgressTest::wonBoardsAreReadDefensively() {
 }
 
 void MergeProgressTest::sharedInstanceIsTheQmlSingleton() {
-    TemporaryDefaults defaults;
-    QCOMPARE(MergeProgress::create(nullptr, nullptr), &MergeProgress::shared());
+    QCOMPARE(MergeProgressRegistration::create(nullptr, nullptr), &MergeProgress::shared());
     QCOMPARE(&MergeProgress::shared(), &MergeProgress::shared());
 }
 
-QTEST_GUILESS_MAIN(MergeProgressTest)
+void MergeProgressTest::qmlSeesTheSharedInstance() {
+    // A singleton QML could build itself would be a second, unsynchronised progress.
+    QmlWarningRecorder warnings;
+    ViewHarness harness;
+    QQmlComponent component(&harness.engine());
+    component.setData(
+        "import QtQml\nimport Divoziz.Bump\nQtObject { property QtObject progress: "
+        "MergeProgress; property int best: MergeProgress.best(4) }",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("progress").value<QObject*>(), &MergeProgress::shared());
+    QCOMPARE(object->property("best").toInt(), 0);
+    QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+}
+
+DIVOZIZ_VIEWTEST_MAIN(MergeProgressTest)
 #include "MergeProgressTest.moc"
