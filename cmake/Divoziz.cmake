@@ -49,6 +49,17 @@ function(divoziz_write_plugin_imports out)
     file(CONFIGURE OUTPUT ${out} CONTENT "${body}")
 endfunction()
 
+# Escapes one field of a translation table for the catalogue's XML (after the fields are split,
+# since an escape such as "&amp;" holds a list separator).
+function(divoziz_xml_text out text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    string(REPLACE "@SEMICOLON@" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Translations of a subsystem. Each translations/*.tsv file holds one text a line:
 #   English key <TAB> Traditional Chinese <TAB> Simplified Chinese <TAB> Japanese
 # ("#" starts a comment line, "\n" stands for a line break). The catalogues
@@ -80,22 +91,18 @@ function(divoziz_translations target)
         if(line STREQUAL "" OR line MATCHES "^#")
             continue()
         endif()
-        string(REPLACE "&" "&amp;" line "${line}")
-        string(REPLACE "<" "&lt;" line "${line}")
-        string(REPLACE ">" "&gt;" line "${line}")
-        string(REPLACE "\"" "&quot;" line "${line}")
         string(REPLACE "\\n" "\n" line "${line}")
         string(REPLACE "\t" ";" fields "${line}")
         list(LENGTH fields count)
         if(NOT count EQUAL 4)
-            message(FATAL_ERROR "${tsv}:${number}: expected 4 tab-separated fields, found ${count}")
+            message(FATAL_ERROR "${tsv}:${number}: expected 4 tab-separated fields, found ${count}: ${line}")
         endif()
         list(GET fields 0 source)
-        string(REPLACE "@SEMICOLON@" ";" source "${source}")
+        divoziz_xml_text(source "${source}")
         set(index 1)
         foreach(language IN LISTS languages)
             list(GET fields ${index} translation)
-            string(REPLACE "@SEMICOLON@" ";" translation "${translation}")
+            divoziz_xml_text(translation "${translation}")
             string(APPEND body_${language}
                 "<message><source>${source}</source><translation>${translation}</translation></message>\n")
             math(EXPR index "${index} + 1")

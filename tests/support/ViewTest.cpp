@@ -146,6 +146,47 @@ QQuickItem* ViewHarness::item(const QString& objectName) const {
     return m_window ? item(m_window->contentItem(), objectName) : nullptr;
 }
 
+namespace {
+
+void collectShortcuts(QObject* from, const QKeySequence& sequence, QList<QObject*>& found) {
+    for (QObject* child : from->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickShortcut") == 0 &&
+            child->property("enabled").toBool()) {
+            QList<QVariant> bound = child->property("sequences").toList();
+            bound.append(child->property("sequence"));
+            for (const QVariant& entry : bound) {
+                if (QKeySequence(entry.toString()) == sequence) {
+                    found.append(child);
+                    break;
+                }
+            }
+        }
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(from)) {
+        for (QQuickItem* child : item->childItems()) {
+            collectShortcuts(child, sequence, found);
+        }
+    }
+}
+
+}  // namespace
+
+void ViewHarness::pressKeys(const QKeySequence& sequence) {
+    if (!m_window) {
+        return;
+    }
+    m_window->requestActivate();
+    if (QTest::qWaitForWindowActive(m_window, 1000)) {
+        QTest::keySequence(m_window, sequence);
+        return;
+    }
+    QList<QObject*> found;
+    collectShortcuts(m_window->contentItem(), sequence, found);
+    if (found.size() == 1) {
+        QMetaObject::invokeMethod(found.first(), "activated");
+    }
+}
+
 void ViewHarness::click(QQuickItem* item) {
     if (!item || !m_window) {
         return;

@@ -2,6 +2,7 @@
 // View tests: load a QML file into a window, fail on any QML warning, click, and grab pictures.
 
 #include <QImage>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,6 +58,10 @@ public:
 
     // Clicks the centre of an item.
     void click(QQuickItem* item);
+    // Presses a key sequence as the player would. Tests sharing one display cannot always make
+    // their window the active one; then the one enabled Shortcut bound to the sequence is fired
+    // as Qt would fire it (none, or two that collide, fire nothing).
+    void pressKeys(const QKeySequence& sequence);
 
 private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -17,7 +17,8 @@ Item {
     property bool opensUpward: false
     // Optional function(raw) -> caption; without it the raw value is looked up as a text key.
     property var label: null
-    // Emitted when an option is clicked (also when it already was the selection).
+    // Emitted when an option is clicked (also when it already was the selection). The owner
+    // writes its value, which comes back through the `selection` binding.
     signal chosen(string value)
 
     readonly property bool open: vm !== null && vm.activeDropdownID === title
@@ -149,7 +150,6 @@ Item {
                                 anchors.fill: parent
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: {
-                                    root.selection = entry.modelData
                                     root.chosen(entry.modelData)
                                     if (root.vm)
                                         root.vm.activeDropdownID = ""

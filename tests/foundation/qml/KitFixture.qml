@@ -24,7 +24,10 @@ Rectangle {
         vm: board
         options: ["Square", "Turtle", "Fortress"]
         selection: "Turtle"
-        onChosen: (value) => fixture.chosenValues = fixture.chosenValues.concat([value])
+        onChosen: (value) => {
+            selection = value
+            fixture.chosenValues = fixture.chosenValues.concat([value])
+        }
     }
     CompactDropdown {
         id: upDropdown

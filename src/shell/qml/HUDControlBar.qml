@@ -1,0 +1,79 @@
+import QtQuick
+import Divoziz.Foundation
+
+// The bottom bar of the Connect board: the paid Shuffle, Undo and Hint, and Bot Play when the
+// root view has a bot to offer. The board model charges the Orbs; the bar only enables.
+HUDBar {
+    id: bar
+    objectName: "hudControlBar"
+    property var economy: EconomyManager
+    // The Watch Bot Play controller, or null.
+    property var autoPlay: null
+
+    height: 90
+    radius: 20
+    spacing: 25
+    horizontalInset: 30
+    verticalInset: 15
+
+    HUDControlButton {
+        objectName: "shuffleCell"
+        anchors.verticalCenter: parent.verticalCenter
+        title: "Shuffle"
+        cost: 3
+        icon: "arrow.triangle.2.circlepath"
+        shortcut: "r"
+        canAfford: bar.economy.orbBalance >= 3
+        primary: bar.primary
+        secondary: bar.secondary
+        onActivated: bar.vm.shuffleBoard(false)
+    }
+    HUDControlButton {
+        objectName: "undoCell"
+        anchors.verticalCenter: parent.verticalCenter
+        title: "Undo"
+        cost: 2
+        icon: "arrow.uturn.backward"
+        shortcut: "z"
+        canAfford: !!bar.vm && bar.vm.undoCount > 0 && bar.economy.orbBalance >= 2
+        primary: bar.primary
+        secondary: bar.secondary
+        onActivated: bar.vm.undoMove()
+    }
+    HUDControlButton {
+        objectName: "hintCell"
+        anchors.verticalCenter: parent.verticalCenter
+        title: "Hint"
+        cost: 1
+        icon: "lightbulb.fill"
+        shortcut: "h"
+        canAfford: bar.economy.orbBalance >= 1
+        primary: bar.primary
+        secondary: bar.secondary
+        onActivated: bar.vm.showHint()
+    }
+    Rectangle {
+        visible: !!bar.autoPlay
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: 44
+        color: bar.secondary
+    }
+    HUDControlButton {
+        objectName: "botPlayCell"
+        visible: !!bar.autoPlay
+        anchors.verticalCenter: parent.verticalCenter
+        title: "Bot Play"
+        icon: "wand.and.stars"
+        shortcut: "b"
+        primary: bar.primary
+        secondary: bar.secondary
+        tooltip: qsTranslate("L10n", "Let the bot finish this board (Ctrl+B)")
+        onActivated: {
+            if (bar.autoPlay.isActive)
+                bar.autoPlay.stop(true)
+            else
+                bar.autoPlay.start(bar.vm, false, false)
+        }
+    }
+}
