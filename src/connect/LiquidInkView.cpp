@@ -1,0 +1,122 @@
+#include "connect/LiquidInkView.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QQuickOpenGLUtils>
+#include <QQuickWindow>
+
+class LiquidInkView::Coordinator : public QQuickFramebufferObject::Renderer {
+public:
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+        format.setInternalTextureFormat(GL_RGBA8);
+        return new QOpenGLFramebufferObject(size, format);
+    }
+
+    // The item's thread waits meanwhile.
+    void synchronize(QQuickFramebufferObject* item) override {
+        auto* view = static_cast<LiquidInkView*>(item);
+        m_manager = view->manager();
+        m_window = view->window();
+        m_clearColour = view->clearColour();
+    }
+
+    void render() override {
+        QOpenGLFramebufferObject* target = framebufferObject();
+        bool drawn = false;
+        if (m_manager && target && m_manager->attachDevice(m_window)) {
+            MaterialViewFrame frame;
+            frame.currentDrawable = MaterialDrawable{target->handle(), target->size()};
+            frame.currentRenderPassDescriptor = MaterialRenderPass{m_clearColour};
+            drawn = m_manager->draw(frame);
+        }
+        if (!drawn) {
+            // Nothing of the simulation: the view is clear and the plate beneath shows.
+            QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+            gl->glClearColor(0, 0, 0, 0);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+        }
+        QQuickOpenGLUtils::resetOpenGLState();
+        // The field lives: every displayed frame steps it once. A view that cannot draw waits
+        // for a change of its inputs or of the theme instead.
+        if (drawn) {
+            update();
+        }
+    }
+
+private:
+    QPointer<MaterialSimulationManager> m_manager;
+    QQuickWindow* m_window = nullptr;
+    std::array<float, 4> m_clearColour{0, 0, 0, 0};
+};
+
+LiquidInkView::LiquidInkView(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+    // The frame is drawn the GL way up (its first row at the bottom); Qt Quick shows a
+    // framebuffer's first row at the top unless told.
+    setMirrorVertically(true);
+    setManager(&MaterialSimulationManager::shared());
+}
+
+void LiquidInkView::setManager(MaterialSimulationManager* manager) {
+    if (m_manager == manager) {
+        return;
+    }
+    QObject::disconnect(m_themeConnection);
+    m_manager = manager;
+    if (m_manager) {
+        // The other look may draw where this one could not.
+        m_themeConnection = connect(m_manager, &MaterialSimulationManager::currentThemeChanged,
+                                    this, &QQuickItem::update);
+    }
+    updateManager();
+    update();
+    Q_EMIT managerChanged();
+}
+
+void LiquidInkView::setEnvironment(const QString& environment) {
+    if (m_environment == environment) {
+        return;
+    }
+    m_environment = environment;
+    updateManager();
+    update();
+    Q_EMIT environmentChanged();
+}
+
+void LiquidInkView::setIsDarkMode(bool dark) {
+    if (m_isDarkMode == dark) {
+        return;
+    }
+    m_isDarkMode = dark;
+    updateManager();
+    update();
+    Q_EMIT isDarkModeChanged();
+}
+
+std::array<float, 4> LiquidInkView::clearColour() const {
+    if (m_environment == kJadePavilion) {
+        return {0, 0, 0, 1};
+    }
+    return {0, 0, 0, 0};
+}
+
+void LiquidInkView::componentComplete() {
+    QQuickFramebufferObject::componentComplete();
+    updateManager();
+}
+
+void LiquidInkView::updateManager() {
+    if (!m_manager || !isComponentComplete()) {
+        return;
+    }
+    m_manager->setCurrentTheme(m_environment == kJadePavilion
+                                   ? MaterialSimulationManager::MaterialType::jadePavilion
+                                   : MaterialSimulationManager::MaterialType::traditional);
+    m_manager->setIsDarkMode(m_isDarkMode);
+}
+
+QQuickFramebufferObject::Renderer* LiquidInkView::createRenderer() const {
+    return new Coordinator();
+}

@@ -1,0 +1,6 @@
+// The full-view quad of the glass look.
+out vec2 viewUV;
+
+void main() {
+    viewUV = fullViewQuad();
+}

@@ -1,0 +1,309 @@
+// The simulation on screen: a plate of our own with the live view over it. Splashes change the
+// picture where they land within a few frames and nowhere else; after many frames of matches
+// and shuffles the stained picture still shows the plate's detail; the glass look bends the
+// picture; a look that cannot draw leaves the plate as it is.
+#include <QAtomicInt>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "connect/LiquidInkView.h"
+#include "connect/MaterialSimulationManager.h"
+#include "support/TestSupport.h"
+#include "support/ViewTest.h"
+
+using Manager = MaterialSimulationManager;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// Ink-wash hills under a pale sky, with a fine lattice so that bending shows: detail
+// everywhere, no flat area.
+QImage makePlate() {
+    QImage plate(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&plate);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, kHeight);
+    sky.setColorAt(0, QColor(236, 228, 210));
+    sky.setColorAt(1, QColor(214, 200, 176));
+    p.fillRect(plate.rect(), sky);
+    p.setPen(QPen(QColor(190, 175, 150), 1));
+    for (int x = 0; x < kWidth; x += 24) {
+        p.drawLine(x, 0, x, kHeight);
+    }
+    for (int y = 0; y < kHeight; y += 24) {
+        p.drawLine(0, y, kWidth, y);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(196, 72, 52));
+    p.drawEllipse(QPointF(980, 170), 70, 70);
+    const QColor ridges[] = {QColor(150, 160, 150), QColor(100, 115, 108), QColor(60, 72, 70)};
+    for (int layer = 0; layer < 3; ++layer) {
+        QPainterPath hill;
+        const double base = 380 + layer * 110;
+        hill.moveTo(0, kHeight);
+        for (int x = 0; x <= kWidth; x += 16) {
+            hill.lineTo(x, base - 60 * std::sin(x / (140.0 + 40 * layer) + layer) -
+                               25 * std::sin(x / 37.0 + layer * 2));
+        }
+        hill.lineTo(kWidth, kHeight);
+        p.setBrush(ridges[layer]);
+        p.drawPath(hill);
+    }
+    return plate;
+}
+
+double luminance(QRgb c) {
+    return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c);
+}
+
+struct RegionStats {
+    double mean = 0;
+    double deviation = 0;
+};
+
+RegionStats stats(const QImage& image, QRect region) {
+    double sum = 0;
+    double squares = 0;
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const double l = luminance(image.pixel(x, y));
+            sum += l;
+            squares += l * l;
+            ++n;
+        }
+    }
+    const double mean = sum / n;
+    return {mean, std::sqrt(std::max(0.0, squares / n - mean * mean))};
+}
+
+// Mean difference of the channels, 0 ... 255.
+double difference(const QImage& a, const QImage& b, QRect region) {
+    double sum = 0;
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+            n += 3;
+        }
+    }
+    return sum / n;
+}
+
+QRect around(QPoint centre, int half) {
+    return QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1));
+}
+
+}  // namespace
+
+class LiquidInkViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    TemporaryDefaults m_defaults;
+    QmlWarningRecorder m_warnings;
+    QTemporaryDir m_dir;
+    QImage m_plate;
+    QString m_platePath;
+    std::unique_ptr<ViewHarness> m_view;
+    QAtomicInt m_frames;
+
+    Manager& manager() { return Manager::shared(); }
+
+    void loadStage(const QString& environment, Manager* own = nullptr) {
+        m_view = std::make_unique<ViewHarness>();
+        QVERIFY(m_view->load(
+            QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/connect/InkStage.qml")),
+            {{QStringLiteral("plate"), QUrl::fromLocalFile(m_platePath)},
+             {QStringLiteral("environment"), environment}}));
+        if (own) {
+            m_view->find<LiquidInkView>(QStringLiteral("ink"))->setManager(own);
+        }
+        QVERIFY(m_view->waitExposed());
+        connect(
+            m_view->window(), &QQuickWindow::frameSwapped, this, [this] { m_frames.ref(); },
+            Qt::DirectConnection);
+    }
+
+    void waitFrames(int count) {
+        const int target = m_frames.loadAcquire() + count;
+        QTRY_VERIFY_WITH_TIMEOUT(m_frames.loadAcquire() >= target, 30000);
+    }
+
+    // Waits until the queue has been drawn, then a few frames more.
+    void settle(int frames = 4) {
+        QTRY_VERIFY_WITH_TIMEOUT(manager().pendingEvents().empty(), 30000);
+        waitFrames(frames);
+    }
+
+    // A match as the board view reports it: a splash at each tile's centre.
+    void match(QPoint first, QPoint second) {
+        manager().addEvent(first.x(), first.y(), kWidth, kHeight, 0.6);
+        manager().addEvent(second.x(), second.y(), kWidth, kHeight, 0.6);
+    }
+
+    void switchTo(const QString& environment, const char* line) {
+        if (manager().currentThemeName() != QString::fromLatin1(line)) {
+            QTest::ignoreMessage(
+                QtInfoMsg,
+                qPrintable(QStringLiteral("MaterialSimulationManager: Theme context switch to ") +
+                           QString::fromLatin1(line)));
+        }
+        m_view->root()->setProperty("environment", environment);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_plate = makePlate();
+        m_platePath = m_dir.filePath(QStringLiteral("plate.png"));
+        QVERIFY(m_plate.save(m_platePath));
+        manager().setBackgroundImage(m_plate);
+    }
+
+    void cleanup() {
+        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join(u'\n')));
+        m_view.reset();
+    }
+
+    void theInkLookLeavesThePlateAsItIsUntilASplash() {
+        loadStage(QStringLiteral("Wet Window"));
+        waitFrames(6);
+        QVERIFY(manager().hasDevice());
+        const QImage calm = m_view->grabAndKeep(QStringLiteral("ink-calm"));
+        QVERIFY(difference(calm, m_plate, calm.rect()) < 1.0);
+    }
+
+    void aMatchStainsThePictureWhereItLandedWithinFrames() {
+        loadStage(QStringLiteral("Wet Window"));
+        waitFrames(4);
+        const QImage before = m_view->grab();
+        const QPoint first(320, 240);
+        const QPoint second(420, 240);
+        match(first, second);
+        settle(2);
+        const QImage after = m_view->grabAndKeep(QStringLiteral("ink-one-match"));
+        for (const QPoint centre : {first, second}) {
+            const double was = stats(before, around(centre, 12)).mean;
+            const double is = stats(after, around(centre, 12)).mean;
+            QVERIFY2(is < was * 0.8, qPrintable(QStringLiteral("%1 -> %2").arg(was).arg(is)));
+        }
+        // Far from both splashes nothing changed.
+        QVERIFY(difference(before, after, QRect(900, 450, 300, 200)) < 1.0);
+        QVERIFY(difference(before, after, QRect(40, 560, 200, 120)) < 1.0);
+    }
+
+    void manyMatchesAndShufflesNeverStainTheViewFlat() {
+        loadStage(QStringLiteral("Wet Window"));
+        waitFrames(2);
+        manager().burst();
+        for (int round = 0; round < 30; ++round) {
+            const int x = 200 + (round * 173) % 880;
+            const int y = 160 + (round * 97) % 400;
+            match(QPoint(x, y), QPoint(x + 90, y));
+            match(QPoint(640, 360), QPoint(660, 370));
+            waitFrames(3);
+        }
+        manager().burst();
+        waitFrames(20);
+        settle(30);
+        const QImage stained = m_view->grabAndKeep(QStringLiteral("ink-after-shuffles"));
+        const QRect middle = around(QPoint(650, 365), 60);
+        const RegionStats plate = stats(m_plate, middle);
+        const RegionStats now = stats(stained, middle);
+        QVERIFY2(now.mean < plate.mean * 0.8, qPrintable(QString::number(now.mean)));
+        // The darkest stain keeps a part of the light and all of the plate's detail.
+        QVERIFY2(now.mean > plate.mean * 0.2, qPrintable(QString::number(now.mean)));
+        QVERIFY2(now.deviation > plate.deviation * 0.2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(now.deviation).arg(plate.deviation)));
+        // And left alone, the stain fades.
+        waitFrames(400);
+        const QImage faded = m_view->grabAndKeep(QStringLiteral("ink-faded"));
+        QVERIFY(stats(faded, middle).mean > now.mean + 10);
+    }
+
+    void theGlassLookBendsThePictureWhereTheSplashLands() {
+        loadStage(QStringLiteral("Wet Window"));
+        waitFrames(2);
+        switchTo(QStringLiteral("Jade Pavilion"), "jadePavilion");
+        waitFrames(4);
+        QCOMPARE(manager().currentTheme(), Manager::MaterialType::jadePavilion);
+        const QImage calm = m_view->grabAndKeep(QStringLiteral("glass-calm"));
+        // The calm pane is the plate, tinted: close, but not the same.
+        const double tint = difference(calm, m_plate, calm.rect());
+        QVERIFY2(tint > 1.0 && tint < 30.0, qPrintable(QString::number(tint)));
+        const QPoint centre(500, 300);
+        match(centre, centre + QPoint(90, 0));
+        settle(12);
+        const QImage rippled = m_view->grabAndKeep(QStringLiteral("glass-one-match"));
+        QVERIFY2(difference(calm, rippled, around(centre, 60)) > 3.0,
+                 qPrintable(QString::number(difference(calm, rippled, around(centre, 60)))));
+        QVERIFY(difference(calm, rippled, QRect(1000, 500, 200, 150)) < 1.0);
+        manager().burst();
+        waitFrames(30);
+        settle(30);
+        m_view->grabAndKeep(QStringLiteral("glass-after-shuffle"));
+        switchTo(QStringLiteral("Wet Window"), "traditional");
+        waitFrames(4);
+    }
+
+    void aLookThatCannotDrawLeavesThePlate() {
+        QTemporaryDir shaders;
+        for (const QString& name : QDir(Manager::defaultShaderDirectory()).entryList(QDir::Files)) {
+            if (name != u"glassSimulation.frag") {
+                QFile::copy(Manager::defaultShaderDirectory() + u'/' + name,
+                            shaders.filePath(name));
+            }
+        }
+        Manager own(shaders.path());
+        own.setBackgroundImage(m_plate);
+        loadStage(QStringLiteral("Jade Pavilion"), &own);
+        // A view that cannot draw does not ask for frames of its own: ask for them.
+        auto* ink = m_view->find<LiquidInkView>(QStringLiteral("ink"));
+        const auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                ink->update();
+                waitFrames(1);
+            }
+        };
+        frames(3);
+        QVERIFY(own.hasDevice());
+        QVERIFY(!own.hasPipeline(Manager::Pipeline::glassCompute));
+        own.addEvent(640, 360, kWidth, kHeight, 0.6);
+        frames(3);
+        QCOMPARE(own.pendingEvents().size(), std::size_t(1));
+        const QImage shown = m_view->grab();
+        QVERIFY(difference(shown, m_plate, shown.rect()) < 1.0);
+        // The ink look of the same manager draws.
+        QTest::ignoreMessage(QtInfoMsg,
+                             "MaterialSimulationManager: Theme context switch to traditional");
+        m_view->root()->setProperty("environment", QStringLiteral("Wet Window"));
+        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        m_view.reset();
+    }
+
+    void darkModeInkStillShows() {
+        loadStage(QStringLiteral("Snow Temple"));
+        m_view->root()->setProperty("dark", true);
+        waitFrames(2);
+        QVERIFY(manager().isDarkMode());
+        const QImage before = m_view->grab();
+        match(QPoint(300, 600), QPoint(390, 600));
+        settle(20);
+        const QImage after = m_view->grabAndKeep(QStringLiteral("ink-dark-mode"));
+        QVERIFY(difference(before, after, around(QPoint(300, 600), 30)) > 3.0);
+        m_view->root()->setProperty("dark", false);
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(LiquidInkViewTest)
+#include "tst_LiquidInkView.moc"
