@@ -76,10 +76,10 @@ TEST(BestTime, KeysAndRecords) {
         bool record;
     };
     const Case cases[] = {
-        {0, 95, true},  {100, 95, true}, {95, 95, false}, {90, 95, false},
-        {0, 0, false},  // a zero time would read back as "no record"
-        {50, 0, false}, {0, 1, true},    {-5, 30, true},  // a corrupt negative record counts as
-                                                          // none
+        {0, 95, true},   {100, 95, true}, {95, 95, false},
+        {90, 95, false}, {0, 0, false},  // a zero time would read back as "no record"
+        {50, 0, false},  {0, 1, true},    {-5, 30, true},  // a corrupt negative record counts as
+                                                           // none
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isNewBestTime(c.stored, c.elapsed), c.record) << c.stored << " " << c.elapsed;

@@ -70,8 +70,6 @@ double targetTime(std::int64_t bestTime, Difficulty difficulty);
 // Ten points for every whole second left on the par time.
 std::int64_t winBonus(double targetTime, std::int64_t elapsedSeconds);
 inline constexpr std::int64_t kBonusPerSecond = 10;
-// Orbs paid for a new best time.
-inline constexpr std::int64_t kRecordReward = 2;
 
 // The English rank title of an experience total (looked up in the player's language by the model).
 std::string_view rankTitleForXP(std::int64_t xp);

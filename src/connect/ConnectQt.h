@@ -1,0 +1,39 @@
+#pragma once
+// The Connect value types as Qt sees them: tile ids as UUID text, raw names as QString, tiles as
+// maps for QML.
+
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QVariantMap>
+#include <optional>
+#include <string_view>
+
+#include "connect/rules/ConnectTypes.h"
+
+namespace connect {
+
+QString tileIdText(const TileId& id);
+// None for text that is not a UUID.
+std::optional<TileId> tileIdFromText(const QString& text);
+// A fresh random id, shaped as a version 4 UUID.
+TileId newTileId();
+
+inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// id (text), val (text, or undefined for a blank face), x, y, z, isSelected, isEmpty, isCovered.
+QVariantMap tileMap(const DivozizTile& tile);
+
+// The raw names of every case, in case order.
+template <class Enum, std::size_t N>
+QStringList rawNames(const std::array<Enum, N>& cases) {
+    QStringList names;
+    for (Enum value : cases) {
+        names << qtText(rawName(value));
+    }
+    return names;
+}
+
+}  // namespace connect

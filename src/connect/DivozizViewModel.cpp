@@ -1,0 +1,874 @@
+#include "connect/DivozizViewModel.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+
+#include "connect/ConnectAssets.h"
+#include "connect/ConnectQt.h"
+#include "connect/rules/Deal.h"
+#include "foundation/AppLanguageStore.h"
+#include "foundation/EconomyManager.h"
+#include "foundation/L10n.h"
+#include "foundation/PreferencesMigration.h"
+#include "foundation/ReviewPrompter.h"
+#include "foundation/SoundManager.h"
+#include "foundation/SystemRandom.h"
+#include "platform/Defaults.h"
+#include "platform/GameCenterManager.h"
+#include "platform/Haptics.h"
+
+using namespace connect;
+
+namespace {
+
+template <class Enum, std::size_t N>
+std::optional<Enum> caseAt(const std::array<Enum, N>& cases, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) {
+        return std::nullopt;
+    }
+    return cases[static_cast<std::size_t>(index)];
+}
+
+void play(SoundEffect effect) {
+    SoundManager::shared().playEffect(effect);
+}
+
+EconomyManager& economy() {
+    return EconomyManager::shared();
+}
+
+}  // namespace
+
+DivozizViewModel::DivozizViewModel(QObject* parent)
+    : DivozizViewModel(BoardShape::macLandscape, parent) {}
+
+DivozizViewModel::DivozizViewModel(BoardShape boardShape, QObject* parent)
+    : QObject(parent),
+      m_currentBackground(qtText(kFallbackBackground)),
+      m_activeFont(qtText(kDefaultFont)),
+      m_activeTileBackground(qtText(kDefaultTileBackground)),
+      m_tileModel(new DivozizTileModel(this)),
+      m_boardShape(boardShape) {
+    setBoardGeometry();
+    migrateSandboxPreferences();
+    // Experience is one lifetime total shared by every board: each model reads it from the
+    // defaults and follows every change, so a win on one board never overwrites another's.
+    m_totalXP = Defaults::shared().integer(kTotalXPKey, 0);
+    connect(&Defaults::shared(), &Defaults::changed, this, [this](const QString& key) {
+        if (key == kTotalXPKey) {
+            refreshTotalXP();
+        }
+    });
+    GameCenterManager::shared();
+    SoundManager& sound = SoundManager::shared();
+    m_isMuted = sound.isSfxMuted();
+    m_isMusicMuted = sound.isMusicMuted();
+    connect(&sound, &SoundManager::sfxMutedChanged, this, [this] {
+        assign(m_isMuted, SoundManager::shared().isSfxMuted(), &DivozizViewModel::isMutedChanged);
+    });
+    connect(&sound, &SoundManager::musicMutedChanged, this, [this] {
+        assign(m_isMusicMuted, SoundManager::shared().isMusicMuted(),
+               &DivozizViewModel::isMusicMutedChanged);
+    });
+    connect(&AppLanguageStore::shared(), &AppLanguageStore::selectedChanged, this,
+            &DivozizViewModel::rankTitleChanged);
+    applyRoomBackground();
+}
+
+DivozizViewModel::~DivozizViewModel() = default;
+
+template <class Enum, std::size_t N>
+void DivozizViewModel::setCase(const std::array<Enum, N>& cases, int index,
+                               void (DivozizViewModel::*setter)(Enum)) {
+    // An index out of range (from QML) keeps the current setting.
+    if (const auto value = caseAt(cases, index)) {
+        (this->*setter)(*value);
+    }
+}
+
+template <class T>
+void DivozizViewModel::assign(T& field, T value, void (DivozizViewModel::*changed)()) {
+    if (field == value) {
+        return;
+    }
+    field = std::move(value);
+    Q_EMIT(this->*changed)();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rooms and settings
+
+void DivozizViewModel::advanceRoom(const std::set<GameEnvironment>& excluding) {
+    // Step 1. A fresh rotation: every plate of every environment left in, shuffled, never
+    // starting with the room on screen.
+    if (m_roomQueue.empty()) {
+        std::vector<Room> rooms;
+        for (auto environment : kAllEnvironments) {
+            if (excluding.contains(environment)) {
+                continue;
+            }
+            const auto count = static_cast<qint64>(plates(environment).size());
+            for (qint64 plate = 0; plate < count; ++plate) {
+                rooms.push_back({environment, plate});
+            }
+        }
+        SystemRandomSource system;
+        randomShuffle(system, rooms);
+        const auto count = std::max<qint64>(1, static_cast<qint64>(plates(m_environment).size()));
+        const Room current{m_environment, ((m_backgroundVariant % count) + count) % count};
+        if (rooms.size() > 1 && rooms.front() == current) {
+            std::swap(rooms.front(), rooms.back());
+        }
+        m_roomQueue.assign(rooms.begin(), rooms.end());
+        if (m_roomQueue.empty()) {
+            return;
+        }
+    }
+    // Step 2 to 4.
+    const Room next = m_roomQueue.front();
+    m_roomQueue.pop_front();
+    m_backgroundVariant = next.plate;
+    setCurrentEnvironment(next.environment);
+    applyRoomBackground();
+}
+
+void DivozizViewModel::advanceRoomExcluding(const QVariantList& environmentIndexes) {
+    std::set<GameEnvironment> excluding;
+    for (const QVariant& index : environmentIndexes) {
+        if (const auto environment = caseAt(kAllEnvironments, index.toInt())) {
+            excluding.insert(*environment);
+        }
+    }
+    advanceRoom(excluding);
+}
+
+void DivozizViewModel::applyRoomBackground() {
+    // The chosen plate first, then every plate of the environment in order.
+    std::vector<Plate> candidates;
+    const auto list = plates(m_environment);
+    if (!list.empty()) {
+        candidates.push_back(plateAt(m_environment, m_backgroundVariant));
+        candidates.insert(candidates.end(), list.begin(), list.end());
+    }
+    const auto found = std::find_if(candidates.begin(), candidates.end(), [](const Plate& plate) {
+        return ConnectAssets::pictureExists(qtText(plate.name));
+    });
+    if (found != candidates.end()) {
+        setCurrentBackground(qtText(found->name), found->atmosphere);
+    } else {
+        setCurrentBackground(qtText(kFallbackBackground), Atmosphere::petals);
+    }
+    if (ConnectAssets::pictureExists(m_currentBackground)) {
+        Q_EMIT backdropPictureReady(m_currentBackground);
+    }
+}
+
+void DivozizViewModel::applyBoardSettings(const PendingBoardSettings& settings) {
+    setDifficulty(settings.difficulty);
+    setLayoutType(settings.layoutType);
+    set3DMode(settings.is3DMode);
+    setHardMode(settings.isHardMode);
+    setCurrentEnvironment(settings.environment);
+    applyRoomBackground();
+    setCurrentTileSet(settings.tileSet);
+}
+
+PendingBoardSettings DivozizViewModel::boardSettings() const {
+    return {m_difficulty, m_layoutType, m_is3DMode, m_isHardMode, m_environment, m_tileSet};
+}
+
+void DivozizViewModel::toggleSoundEffects() {
+    SoundManager& sound = SoundManager::shared();
+    sound.setSfxMuted(!sound.isSfxMuted());
+    assign(m_isMuted, sound.isSfxMuted(), &DivozizViewModel::isMutedChanged);
+    if (!m_isMuted) {
+        play(SoundEffect::click);
+    }
+}
+
+void DivozizViewModel::toggleMusic() {
+    SoundManager& sound = SoundManager::shared();
+    sound.setMusicMuted(!sound.isMusicMuted());
+    assign(m_isMusicMuted, sound.isMusicMuted(), &DivozizViewModel::isMusicMutedChanged);
+}
+
+void DivozizViewModel::enterPlaying() {
+    applyRoomBackground();
+    setGameState(GameState::playing);
+}
+
+void DivozizViewModel::returnToMenu() {
+    m_timerTask.cancel();
+    ++m_boardGeneration;
+    if (const auto pending = std::exchange(m_pending, std::nullopt)) {
+        applyBoardSettings(*pending);
+    }
+    SoundManager::shared().startMusic(SoundManager::kMusicVolume);
+    setGameState(GameState::menu);
+}
+
+QString DivozizViewModel::rankTitleForXP(qint64 xp) {
+    return localizedString(connect::rankTitleForXP(xp).data());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A new board
+
+void DivozizViewModel::startNewGame(std::optional<std::uint64_t> seed, bool playSound,
+                                    bool startClock) {
+    // Step 1. Waiting settings.
+    if (const auto pending = std::exchange(m_pending, std::nullopt)) {
+        applyBoardSettings(*pending);
+    }
+    // Step 2 and 3. The clock stops and the play state starts afresh; a free reshuffle still
+    // pending for the old board will find it gone.
+    m_timerTask.cancel();
+    ++m_boardGeneration;
+    setTimeElapsed(0);
+    setCurrentScore(0);
+    setCombo({});
+    assign(m_isRankUp, false, &DivozizViewModel::isRankUpChanged);
+    setShuffleRotation(0);
+    setHintOpacity(0);
+    setZoomEnabled(false);
+    setSelected(std::nullopt);
+    setHinted({});
+    setLastMatchPath({});
+    assign(m_isNewRecord, false, &DivozizViewModel::isNewRecordChanged);
+    if (!m_history.empty()) {
+        m_history.clear();
+        Q_EMIT moveHistoryChanged();
+    }
+    assign(m_isFrozen, false, &DivozizViewModel::isFrozenChanged);
+    assign(m_isFogged, false, &DivozizViewModel::isFoggedChanged);
+    setAutoShuffleCount(0);
+    // Step 4 to 9. The deal, from the board's own generator when it has a seed.
+    if (seed) {
+        m_seededRNG = SeededRandomNumberGenerator::fromSeed(*seed);
+    } else {
+        m_seededRNG.reset();
+    }
+    auto source = draws();
+    DealtBoard dealt =
+        dealBoard({m_boardShape, m_difficulty, m_layoutType, m_is3DMode, m_isHardMode, m_tileSet},
+                  source, newTileId);
+    assign(m_activeFont, qtText(dealt.font), &DivozizViewModel::activeFontChanged);
+    assign(m_activeTileBackground, qtText(dealt.tileBackground),
+           &DivozizViewModel::activeTileBackgroundChanged);
+    m_board = std::move(dealt.board);
+    m_hasDealt = true;
+    publishTiles();
+    // Step 10 and 11. The par time.
+    assign<qint64>(m_currentBestTime,
+                   storedBestTime(Defaults::shared().optionalInteger(
+                       qtText(bestTimeKey(m_is3DMode, m_difficulty)))),
+                   &DivozizViewModel::currentBestTimeChanged);
+    assign(m_targetTime, connect::targetTime(m_currentBestTime, m_difficulty),
+           &DivozizViewModel::targetTimeChanged);
+    // Step 12 and 13.
+    if (playSound) {
+        play(SoundEffect::restart);
+        Haptics::perform(Haptics::Pattern::generic);
+    }
+    if (startClock) {
+        startTimer();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play
+
+bool DivozizViewModel::tapTile(const QString& tileId) {
+    const auto id = tileIdFromText(tileId);
+    if (!id) {
+        return false;
+    }
+    DivozizTile tile;
+    tile.id = *id;
+    return tapTile(tile);
+}
+
+bool DivozizViewModel::tapTile(const DivozizTile& tapped) {
+    // Step 1. Clicks that cannot act. The tile is looked up by its id: a stale copy in the
+    // caller's hands can never pick a removed tile or pair two different faces.
+    const auto found = m_board.indexOf(tapped.id);
+    if (m_isFrozen || !found) {
+        return false;
+    }
+    const DivozizTile tile = m_board.tiles()[*found];
+    if (tile.isEmpty || tile.isCovered) {
+        return false;
+    }
+    bool matched = false;
+    const auto selected = m_selected ? liveTile(*m_selected) : std::nullopt;
+    if (!selected || selected->isCovered) {
+        // Step 2. First tile (also when the old selection can no longer be picked).
+        setSelected(tile.id);
+        play(SoundEffect::click);
+        Haptics::perform(Haptics::Pattern::generic);
+    } else if (tile.id == selected->id) {
+        // Step 3. The same tile again.
+        setSelected(std::nullopt);
+        Haptics::perform(Haptics::Pattern::generic);
+    } else if (auto path = sameFace(*selected, tile) ? m_board.connectionPath(*selected, tile)
+                                                     : std::nullopt) {
+        // Step 4 and 5. A match. The pair is scored before the board is checked for the win, so
+        // the win's experience includes the last pair's points.
+        saveSnapshot();
+        setLastMatchPath(std::move(*path));
+        assign(m_lastMatchZ, std::max(selected->z, tile.z), &DivozizViewModel::lastMatchZChanged);
+        Q_EMIT gameEvents(DivozizGameEvent::match(*selected, tile));
+        removeTiles(selected->id, tile.id);
+        setSelected(std::nullopt);
+        setHinted({});
+        scoreMatch();
+        afterRemoval();
+        play(SoundEffect::match);
+        Haptics::perform(Haptics::Pattern::alignment);
+        Scheduler::shared().after(kMatchLineLife, this, [this] { clearMatchPath(); });
+        matched = true;
+    } else {
+        // Step 6. A mismatch: the clicked tile becomes the selection.
+        setSelected(tile.id);
+        play(SoundEffect::error);
+        Haptics::perform(Haptics::Pattern::generic);
+        auto combo = m_combo;
+        combo.mismatch();
+        setCombo(combo);
+    }
+    // Step 7.
+    syncSelectionFlags();
+    return matched;
+}
+
+void DivozizViewModel::clearMatchPath() {
+    setLastMatchPath({});
+}
+
+void DivozizViewModel::removePair(const TileId& id1, const TileId& id2) {
+    removeTiles(id1, id2);
+    afterRemoval();
+}
+
+void DivozizViewModel::removeTiles(const TileId& id1, const TileId& id2) {
+    // Gravity (flat hard boards) and the covered flags follow inside the board.
+    m_board.removePair(id1, id2);
+    publishTiles();
+}
+
+void DivozizViewModel::afterRemoval() {
+    if (m_board.isCleared()) {
+        checkForWin();
+        return;
+    }
+    if (!m_board.hasAvailableMoves()) {
+        setAutoShuffleCount(m_autoShuffleCount + 1);
+        // The re-deal belongs to this board: a new deal or the menu in the meantime skips it, so
+        // it can never consume the seeded draws of a fresh duel board.
+        const std::uint64_t generation = m_boardGeneration;
+        Scheduler::shared().after(kFreeReshuffleDelay, this, [this, generation] {
+            if (generation == m_boardGeneration) {
+                shuffleBoard(true);
+            }
+        });
+    }
+}
+
+void DivozizViewModel::saveSnapshot() {
+    m_history.push({m_board.tiles(), m_currentScore, m_combo.multiplier});
+    Q_EMIT moveHistoryChanged();
+}
+
+void DivozizViewModel::undoMove() {
+    if (m_history.empty()) {
+        return;
+    }
+    if (economy().orbBalance() < EconomyManager::kUndoCost) {
+        play(SoundEffect::error);
+        Haptics::perform(Haptics::Pattern::generic);
+        return;
+    }
+    auto snapshot = m_history.pop();
+    Q_EMIT moveHistoryChanged();
+    economy().spendForUndo();
+    restoreSnapshot(std::move(*snapshot));
+    Q_EMIT gameEvents(DivozizGameEvent::undo());
+    play(SoundEffect::click);
+}
+
+void DivozizViewModel::restoreSnapshot(GameSnapshot snapshot) {
+    // The combo chain, its window, the clock and the free-reshuffle count run on: an undo does
+    // not break a running chain.
+    m_board.setTiles(std::move(snapshot.tiles));
+    setCurrentScore(snapshot.score);
+    auto combo = m_combo;
+    combo.multiplier = snapshot.combo;
+    setCombo(combo);
+    setLastMatchPath({});
+    setSelected(std::nullopt);
+    setHinted({});
+    m_board.updateCoveredFlags();
+    syncSelectionFlags();
+}
+
+void DivozizViewModel::scoreMatch() {
+    auto combo = m_combo;
+    const qint64 points = combo.scoreMatch(Scheduler::shared().nowMs());
+    setCombo(combo);
+    setCurrentScore(m_currentScore + points);
+}
+
+void DivozizViewModel::startTimer() {
+    m_timerTask.cancel();
+    // A restarted clock continues from the time shown.
+    const qint64 start = Scheduler::shared().nowMs() - m_timeElapsed * 1000;
+    m_timerTask = Scheduler::shared().every(kClockTick, this, [this, start] {
+        setTimeElapsed((Scheduler::shared().nowMs() - start) / 1000);
+    });
+}
+
+void DivozizViewModel::checkForWin() {
+    if (!m_board.isCleared()) {
+        return;
+    }
+    m_timerTask.cancel();
+    if (!m_isAutoPlaying) {
+        saveBestTime();
+        if (m_isNewRecord) {
+            economy().addOrbs(EconomyManager::kBestTimeReward);
+        }
+        if (!m_isDuelBoard) {
+            ReviewPrompter::shared().recordHumanWin();
+        }
+    }
+    awardWinXP();
+    play(SoundEffect::win);
+    Haptics::perform(Haptics::Pattern::alignment);
+    setGameState(GameState::won);
+}
+
+void DivozizViewModel::saveBestTime() {
+    Defaults& defaults = Defaults::shared();
+    const QString key = qtText(bestTimeKey(m_is3DMode, m_difficulty));
+    if (!isNewBestTime(storedBestTime(defaults.optionalInteger(key)), m_timeElapsed)) {
+        return;
+    }
+    defaults.set(key, m_timeElapsed);
+    assign(m_currentBestTime, m_timeElapsed, &DivozizViewModel::currentBestTimeChanged);
+    assign(m_isNewRecord, true, &DivozizViewModel::isNewRecordChanged);
+}
+
+void DivozizViewModel::awardWinXP() {
+    const QString titleBefore = rankTitle();
+    setCurrentScore(m_currentScore + kBonusPerSecond * winBonus(m_targetTime, m_timeElapsed));
+    // Read, add and write back the one stored total, which other boards may have raised since
+    // this one was made; every model follows the stored value.
+    Defaults& defaults = Defaults::shared();
+    defaults.set(kTotalXPKey, defaults.integer(kTotalXPKey, 0) + m_currentScore);
+    refreshTotalXP();
+    if (!m_isAutoPlaying) {
+        GameCenterManager& gameCenter = GameCenterManager::shared();
+        gameCenter.submitScore(m_totalXP, GameCenterManager::leaderboardTotalXP);
+        gameCenter.submitScore(m_timeElapsed, GameCenterManager::leaderboardBestTime);
+    }
+    if (rankTitle() != titleBefore) {
+        assign(m_isRankUp, true, &DivozizViewModel::isRankUpChanged);
+    }
+}
+
+void DivozizViewModel::refreshTotalXP() {
+    setTotalXP(Defaults::shared().integer(kTotalXPKey, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shuffle, rescue and hint
+
+void DivozizViewModel::shuffleBoard(bool free) {
+    if (free) {
+        spinBoard();
+        reshuffleFreeTiles();
+        reshuffleUntilMovable();
+        m_board.updateCoveredFlags();
+        clearSelectionAndHint();
+        publishTiles();
+        play(SoundEffect::shuffle);
+        Q_EMIT gameEvents(DivozizGameEvent::shuffle());
+        return;
+    }
+    if (economy().orbBalance() < EconomyManager::kShuffleCost) {
+        play(SoundEffect::error);
+        Haptics::perform(Haptics::Pattern::generic);
+        return;
+    }
+    saveSnapshot();
+    economy().spendForShuffle();
+    spinBoard();
+    reshuffleFreeTiles();
+    play(SoundEffect::shuffle);
+    Haptics::perform(Haptics::Pattern::generic);
+    reshuffleUntilMovable();
+    clearSelectionAndHint();
+    m_board.updateCoveredFlags();
+    publishTiles();
+    // Sent once the board is final, as the free shuffle does: a duel opponent is sent the board
+    // that is actually played, not the first re-deal.
+    Q_EMIT gameEvents(DivozizGameEvent::shuffle());
+}
+
+void DivozizViewModel::reshuffleFreeTiles() {
+    // Published by the caller once its re-deals are done.
+    auto source = draws();
+    m_board.reshuffleFreeTiles(source);
+}
+
+void DivozizViewModel::reshuffleUntilMovable() {
+    for (int retry = 0; retry < kMaxReshuffleRetries && !m_board.hasAvailableMoves(); ++retry) {
+        reshuffleFreeTiles();
+    }
+}
+
+void DivozizViewModel::spinBoard() {
+    setShuffleRotation(m_shuffleRotation + 360);
+}
+
+void DivozizViewModel::clearSelectionAndHint() {
+    setSelected(std::nullopt);
+    setHinted({});
+    syncSelectionFlags();
+}
+
+void DivozizViewModel::showHint() {
+    if (economy().orbBalance() <= 0) {
+        play(SoundEffect::error);
+        Haptics::perform(Haptics::Pattern::generic);
+        return;
+    }
+    setHinted({});
+    const auto hint = m_board.findHint();
+    if (!hint) {
+        play(SoundEffect::notfound);
+        Haptics::perform(Haptics::Pattern::generic);
+        return;
+    }
+    setHinted({m_board.tiles()[hint->first].id, m_board.tiles()[hint->second].id});
+    play(SoundEffect::hint);
+    Haptics::perform(Haptics::Pattern::generic);
+    economy().spendForHint();
+    // The view pulses the highlight while the opacity is up.
+    setHintOpacity(1);
+    Scheduler::shared().after(kHintFade, this, [this] { setHintOpacity(0); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Questions and duel hooks
+
+bool DivozizViewModel::keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) {
+    // The look-ahead leaves the board as it was; nothing is published.
+    return m_board.keepsMovesAfterRemoving(id1, id2);
+}
+
+double DivozizViewModel::progress() const {
+    const auto& tiles = m_board.tiles();
+    if (tiles.empty()) {
+        return 0;
+    }
+    const auto removed = tiles.size() - m_board.liveCount();
+    return static_cast<double>(removed) / static_cast<double>(tiles.size());
+}
+
+void DivozizViewModel::copyBoardSettings(const DivozizViewModel& from) {
+    setDifficulty(from.m_difficulty);
+    setLayoutType(from.m_layoutType);
+    set3DMode(from.m_is3DMode);
+    setHardMode(from.m_isHardMode);
+    setCurrentTileSet(from.m_tileSet);
+    setCurrentEnvironment(from.m_environment);
+    applyRoomBackground();
+    assign(m_activeFont, from.m_activeFont, &DivozizViewModel::activeFontChanged);
+    assign(m_activeTileBackground, from.m_activeTileBackground,
+           &DivozizViewModel::activeTileBackgroundChanged);
+}
+
+void DivozizViewModel::copyBoardSettings(DivozizViewModel* from) {
+    if (from != nullptr) {
+        copyBoardSettings(*from);
+    }
+}
+
+void DivozizViewModel::applyShuffleStorm() {
+    // The opponent's power-up: free, silent, no undo entry; it re-deals even a board with moves.
+    spinBoard();
+    reshuffleFreeTiles();
+    reshuffleUntilMovable();
+    m_board.updateCoveredFlags();
+    clearSelectionAndHint();
+    publishTiles();
+    Q_EMIT gameEvents(DivozizGameEvent::shuffle());
+}
+
+void DivozizViewModel::applyTileFreeze(double seconds) {
+    setFlagTemporarily(m_isFrozen, &DivozizViewModel::isFrozenChanged, seconds);
+}
+
+void DivozizViewModel::applyFogOfWar(double seconds) {
+    setFlagTemporarily(m_isFogged, &DivozizViewModel::isFoggedChanged, seconds);
+}
+
+void DivozizViewModel::setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(),
+                                          double seconds) {
+    assign(flag, true, changed);
+    // The first reset ends the flag: a second power-up does not extend a running one.
+    const auto delay = Scheduler::Duration(static_cast<std::int64_t>(
+        std::max(0.0, std::isfinite(seconds) ? seconds : 0.0) * 1000.0 + 0.5));
+    Scheduler::shared().after(delay, this,
+                              [this, &flag, changed] { assign(flag, false, changed); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Publishing
+
+void DivozizViewModel::publishTiles() {
+    if (m_tileModel->publish(m_board.tiles())) {
+        Q_EMIT allTilesChanged();
+    }
+}
+
+void DivozizViewModel::syncSelectionFlags() {
+    m_board.syncSelection(m_selected);
+    publishTiles();
+}
+
+std::optional<DivozizViewModel::DivozizTile> DivozizViewModel::liveTile(const TileId& id) const {
+    const auto index = m_board.indexOf(id);
+    if (!index || m_board.tiles()[*index].isEmpty) {
+        return std::nullopt;
+    }
+    return m_board.tiles()[*index];
+}
+
+void DivozizViewModel::setSelected(std::optional<TileId> id) {
+    assign(m_selected, id, &DivozizViewModel::selectedTileChanged);
+}
+
+QString DivozizViewModel::selectedTileID() const {
+    return m_selected ? tileIdText(*m_selected) : QString();
+}
+
+void DivozizViewModel::setHinted(std::vector<TileId> ids) {
+    if (ids == m_hinted) {
+        return;
+    }
+    m_hinted = std::move(ids);
+    QSet<QString> marks;
+    for (const auto& id : m_hinted) {
+        marks.insert(tileIdText(id));
+    }
+    m_tileModel->setHinted(marks);
+    Q_EMIT hintedTilesChanged();
+}
+
+QStringList DivozizViewModel::hintedTiles() const {
+    QStringList ids;
+    for (const auto& id : m_hinted) {
+        ids << tileIdText(id);
+    }
+    return ids;
+}
+
+void DivozizViewModel::setCombo(const ComboState& combo) {
+    const bool multiplierChanged = combo.multiplier != m_combo.multiplier;
+    const bool countChanged = combo.count != m_combo.count;
+    m_combo = combo;
+    if (multiplierChanged) {
+        Q_EMIT comboMultiplierChanged();
+    }
+    if (countChanged) {
+        Q_EMIT comboCountChanged();
+    }
+}
+
+void DivozizViewModel::setLastMatchPath(Path path) {
+    assign(m_lastMatchPath, std::move(path), &DivozizViewModel::lastMatchPathChanged);
+}
+
+QVariantList DivozizViewModel::lastMatchPathPoints() const {
+    QVariantList points;
+    for (const auto& point : m_lastMatchPath) {
+        points << QPoint(point.x, point.y);
+    }
+    return points;
+}
+
+void DivozizViewModel::setGameState(GameState state) {
+    assign(m_gameState, state, &DivozizViewModel::gameStateChanged);
+}
+
+void DivozizViewModel::setTimeElapsed(qint64 seconds) {
+    assign(m_timeElapsed, seconds, &DivozizViewModel::timeElapsedChanged);
+}
+
+void DivozizViewModel::setCurrentScore(qint64 score) {
+    assign(m_currentScore, score, &DivozizViewModel::currentScoreChanged);
+}
+
+void DivozizViewModel::setTotalXP(qint64 xp) {
+    const QString titleBefore = rankTitle();
+    assign(m_totalXP, xp, &DivozizViewModel::totalXPChanged);
+    if (rankTitle() != titleBefore) {
+        Q_EMIT rankTitleChanged();
+    }
+}
+
+void DivozizViewModel::setShuffleRotation(double degrees) {
+    assign(m_shuffleRotation, degrees, &DivozizViewModel::shuffleRotationChanged);
+}
+
+void DivozizViewModel::setHintOpacity(double opacity) {
+    assign(m_hintOpacity, opacity, &DivozizViewModel::hintOpacityChanged);
+}
+
+void DivozizViewModel::setAutoShuffleCount(int count) {
+    assign(m_autoShuffleCount, count, &DivozizViewModel::autoShuffleCountChanged);
+}
+
+void DivozizViewModel::setCurrentBackground(const QString& name, Atmosphere atmosphere) {
+    assign(m_currentBackground, name, &DivozizViewModel::currentBackgroundChanged);
+    assign(m_atmosphere, atmosphere, &DivozizViewModel::currentAtmosphereChanged);
+}
+
+void DivozizViewModel::setBoardGeometry() {
+    // The rules read the current settings at once (the gravity rule reads hard mode at every
+    // removal); only the tiles themselves wait for the next deal.
+    m_board.setGeometry({m_boardShape, m_difficulty, m_is3DMode});
+    m_board.setHardMode(m_isHardMode);
+}
+
+DrawSource DivozizViewModel::draws() {
+    if (m_seededRNG) {
+        return DrawSource(*m_seededRNG);
+    }
+    return DrawSource([] { return SystemRandomSource{}.next(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Published fields
+
+QString DivozizViewModel::gameStateName() const {
+    return qtText(caseName(m_gameState));
+}
+
+QString DivozizViewModel::currentEnvironmentName() const {
+    return qtText(rawName(m_environment));
+}
+
+void DivozizViewModel::setCurrentEnvironment(GameEnvironment environment) {
+    assign(m_environment, environment, &DivozizViewModel::currentEnvironmentChanged);
+}
+
+void DivozizViewModel::setCurrentEnvironmentIndex(int index) {
+    setCase(kAllEnvironments, index, &DivozizViewModel::setCurrentEnvironment);
+}
+
+QString DivozizViewModel::currentTileSetName() const {
+    return qtText(rawName(m_tileSet));
+}
+
+void DivozizViewModel::setCurrentTileSet(TileSet set) {
+    assign(m_tileSet, set, &DivozizViewModel::currentTileSetChanged);
+}
+
+void DivozizViewModel::setCurrentTileSetIndex(int index) {
+    setCase(kAllTileSets, index, &DivozizViewModel::setCurrentTileSet);
+}
+
+QString DivozizViewModel::currentAtmosphereName() const {
+    return qtText(caseName(m_atmosphere));
+}
+
+void DivozizViewModel::setHoveredTileID(const QString& id) {
+    assign(m_hoveredTileID, id, &DivozizViewModel::hoveredTileIDChanged);
+}
+
+void DivozizViewModel::setActiveDropdownID(const QString& id) {
+    assign(m_activeDropdownID, id, &DivozizViewModel::activeDropdownIDChanged);
+}
+
+QString DivozizViewModel::difficultyName() const {
+    return qtText(rawName(m_difficulty));
+}
+
+void DivozizViewModel::setDifficulty(Difficulty difficulty) {
+    assign(m_difficulty, difficulty, &DivozizViewModel::difficultyChanged);
+    setBoardGeometry();
+}
+
+void DivozizViewModel::setDifficultyIndex(int index) {
+    setCase(kAllDifficulties, index, &DivozizViewModel::setDifficulty);
+}
+
+QString DivozizViewModel::layoutTypeName() const {
+    return qtText(rawName(m_layoutType));
+}
+
+void DivozizViewModel::setLayoutType(LayoutType layout) {
+    assign(m_layoutType, layout, &DivozizViewModel::layoutTypeChanged);
+}
+
+void DivozizViewModel::setLayoutTypeIndex(int index) {
+    setCase(kAllLayouts, index, &DivozizViewModel::setLayoutType);
+}
+
+void DivozizViewModel::setHardMode(bool on) {
+    assign(m_isHardMode, on, &DivozizViewModel::isHardModeChanged);
+    setBoardGeometry();
+}
+
+void DivozizViewModel::set3DMode(bool on) {
+    assign(m_is3DMode, on, &DivozizViewModel::is3DModeChanged);
+    setBoardGeometry();
+}
+
+void DivozizViewModel::setZoomEnabled(bool on) {
+    assign(m_isZoomEnabled, on, &DivozizViewModel::isZoomEnabledChanged);
+}
+
+void DivozizViewModel::setBotFocusTileIDs(const QStringList& ids) {
+    if (ids == m_botFocus) {
+        return;
+    }
+    m_botFocus = ids;
+    m_tileModel->setBotFocus(QSet<QString>(ids.begin(), ids.end()));
+    Q_EMIT botFocusTileIDsChanged();
+}
+
+void DivozizViewModel::setAutoPlaying(bool on) {
+    assign(m_isAutoPlaying, on, &DivozizViewModel::isAutoPlayingChanged);
+}
+
+QString DivozizViewModel::boardShapeName() const {
+    return qtText(caseName(m_boardShape));
+}
+
+void DivozizViewModel::setBoardShapeIndex(int index) {
+    // The shape is fixed for a board's life: it can only be named before the first deal.
+    const auto shape = caseAt(kAllBoardShapes, index);
+    if (!shape || m_hasDealt) {
+        return;
+    }
+    assign(m_boardShape, *shape, &DivozizViewModel::boardShapeChanged);
+    setBoardGeometry();
+}
+
+QStringList DivozizViewModel::environmentNames() {
+    return rawNames(kAllEnvironments);
+}
+QStringList DivozizViewModel::tileSetNames() {
+    return rawNames(kAllTileSets);
+}
+QStringList DivozizViewModel::layoutTypeNames() {
+    return rawNames(kAllLayouts);
+}
+QStringList DivozizViewModel::difficultyNames() {
+    return rawNames(kAllDifficulties);
+}
