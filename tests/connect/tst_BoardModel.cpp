@@ -224,6 +224,19 @@ private Q_SLOTS:
         QCOMPARE(handedOver.count(), existing.isEmpty() ? 0 : 1);
     }
 
+    // The model looks for the plates where the game's painted backdrops are.
+    void theGamesOwnPlatesAreFound() {
+        for (auto environment : kAllEnvironments) {
+            for (const auto& plate : plates(environment)) {
+                QVERIFY2(ConnectAssets::pictureExists(qtText(plate.name)), plate.name.data());
+            }
+        }
+        QVERIFY(ConnectAssets::pictureExists(QStringLiteral("background_01")));
+        QVERIFY(!ConnectAssets::pictureExists(QStringLiteral("bg_mountain_9")));
+        DivozizViewModel vm;
+        QCOMPARE(vm.currentBackground(), QStringLiteral("bg_mountain_1"));
+    }
+
     void rankTitleFollowsTheStoredExperience() {
         Defaults::shared().set(DivozizViewModel::kTotalXPKey, qint64{5001});
         DivozizViewModel vm;
