@@ -11,13 +11,22 @@ std::function<bool(const QString&)>& override() {
 }
 }  // namespace
 
+QString picturePath(const QString& name) {
+    const QString base = QString::fromLatin1(kPictureFolder) + name;
+    for (const char* extension : {".jpg", ".png"}) {
+        const QString path = base + QLatin1String(extension);
+        if (QFile::exists(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
 bool pictureExists(const QString& name) {
     if (const auto& lookup = override()) {
         return lookup(name);
     }
-    const QString base = QString::fromLatin1(kPictureFolder) + name;
-    return QFile::exists(base + QStringLiteral(".jpg")) ||
-           QFile::exists(base + QStringLiteral(".png"));
+    return !picturePath(name).isEmpty();
 }
 
 void replacePictureLookupForTests(std::function<bool(const QString&)> lookup) {

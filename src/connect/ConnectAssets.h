@@ -10,6 +10,8 @@ namespace ConnectAssets {
 inline constexpr const char* kPictureFolder = ":/divoziz/art/";
 
 bool pictureExists(const QString& name);
+// The resource path of a picture, or empty when it is not among the game's pictures.
+QString picturePath(const QString& name);
 // Replaces the lookup (tests decide which plates exist); an empty function restores it.
 void replacePictureLookupForTests(std::function<bool(const QString&)> lookup);
 }  // namespace ConnectAssets

@@ -283,7 +283,7 @@ public:
 
 Q_SIGNALS:
     void gameEvents(const DivozizGameEvent& event);
-    // The backdrop picture of the current room exists and should stand behind the ink simulation.
+    // The backdrop picture of the current room exists; it has been handed to the ink simulation.
     void backdropPictureReady(const QString& name);
 
     void gameStateChanged();
@@ -372,6 +372,7 @@ private:
     void setAutoShuffleCount(int count);
     void setCurrentBackground(const QString& name, Atmosphere atmosphere);
     void setBoardGeometry();
+    void handBackdropToSimulation(const QString& name);
     void refreshTotalXP();
 
     connect::DrawSource draws();
