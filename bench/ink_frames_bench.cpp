@@ -197,7 +197,7 @@ void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType t
     context.makeCurrent(&surface);
     QOpenGLFramebufferObject target(QSize(kWidth, kHeight));
     auto& clock = Scheduler::install(std::make_unique<VirtualScheduler>());
-    MaterialSimulationManager manager;
+    MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
     manager.setCurrentTheme(theme);
     manager.setBackgroundImage(makePlate(kWidth, kHeight));
     manager.attachDevice();
@@ -220,7 +220,7 @@ void BM_SimulationDraw_Glass(benchmark::State& state) {
 
 void BM_SetBackgroundImage(benchmark::State& state) {
     const QImage plate = makePlate(2560, 1440);
-    MaterialSimulationManager manager;
+    MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
     for (auto _ : state) {
         manager.setBackgroundImage(plate);
     }

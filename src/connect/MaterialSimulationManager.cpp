@@ -26,7 +26,7 @@ constexpr double kSpiralInnerRadius = 0.1;
 
 MaterialSimulationManager& MaterialSimulationManager::shared() {
     // Lives for the whole process, as the scheduled burst steps and every view rely on.
-    static auto* instance = new MaterialSimulationManager();
+    static auto* instance = new MaterialSimulationManager(defaultShaderDirectory());
     return *instance;
 }
 

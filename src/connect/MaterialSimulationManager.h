@@ -86,8 +86,9 @@ public:
     static QString defaultShaderDirectory();
     static QString caseName(MaterialType type);
 
-    explicit MaterialSimulationManager(QString shaderDirectory = defaultShaderDirectory(),
-                                       QObject* parent = nullptr);
+    // No default argument: Qt 6.4 makes a QML singleton with a public default constructor
+    // instead of calling create(), which would give QML a second manager.
+    explicit MaterialSimulationManager(QString shaderDirectory, QObject* parent = nullptr);
     ~MaterialSimulationManager() override;
 
     // Accessors of the fields.

@@ -17,7 +17,12 @@
 #include "connect/MaterialSimulationManager.h"
 #include "support/TestSupport.h"
 
-using Manager = MaterialSimulationManager;
+// A manager with the application's shaders unless told otherwise (the real class takes the
+// folder explicitly, so that QML reaches its shared instance).
+struct Manager : MaterialSimulationManager {
+    Manager() : MaterialSimulationManager(defaultShaderDirectory()) {}
+    using MaterialSimulationManager::MaterialSimulationManager;
+};
 using Pipeline = Manager::Pipeline;
 using MaterialType = Manager::MaterialType;
 

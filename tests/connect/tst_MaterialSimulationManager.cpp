@@ -13,7 +13,12 @@
 #include "foundation/SystemRandom.h"
 #include "support/TestSupport.h"
 
-using Manager = MaterialSimulationManager;
+// A manager with the application's shaders unless told otherwise (the real class takes the
+// folder explicitly, so that QML reaches its shared instance).
+struct Manager : MaterialSimulationManager {
+    Manager() : MaterialSimulationManager(defaultShaderDirectory()) {}
+    using MaterialSimulationManager::MaterialSimulationManager;
+};
 using MaterialType = Manager::MaterialType;
 
 namespace {
