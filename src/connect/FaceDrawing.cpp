@@ -1,7 +1,8 @@
 #include "connect/FaceDrawing.h"
 
 #include <QFontMetricsF>
-#include <QPainterPathStroker>
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <cmath>
 
@@ -26,17 +27,33 @@ void mapDesignBox(QPainter& painter, const QRectF& target, double boxWidth, doub
 
 QPainterPath glyphPath(const QString& text, const QString& family, double em, QPointF centre,
                        QFont::Weight weight) {
-    QFont font(family);
-    font.setPixelSize(100);
-    font.setWeight(weight);
-    font.setStyleStrategy(QFont::PreferOutline);
+    // Outlines at 100 pixels, made once per glyph, family and weight: finding a glyph's outline
+    // (with font fallback) costs far more than moving it.
+    static QMutex mutex;
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = text + u'\x1f' + family + u'\x1f' + QString::number(int(weight));
     QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF ink = path.boundingRect();
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = outlines.constFind(key);
+        if (it != outlines.constEnd()) {
+            path = it.value();
+        }
+    }
+    if (path.isEmpty()) {
+        QFont font(family);
+        font.setPixelSize(100);
+        font.setWeight(weight);
+        font.setStyleStrategy(QFont::PreferOutline);
+        path.addText(0, 0, font, text);
+        const QRectF ink = path.boundingRect();
+        path.translate(-ink.center());
+        QMutexLocker lock(&mutex);
+        outlines.insert(key, path);
+    }
     QTransform t;
     t.translate(centre.x(), centre.y());
     t.scale(em / 100.0, em / 100.0);
-    t.translate(-ink.center().x(), -ink.center().y());
     return t.map(path);
 }
 
@@ -45,11 +62,9 @@ void inkPath(QPainter& painter, const QPainterPath& path, const QColor& ink, dou
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (haloWidth > 0) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(haloWidth * 2.0);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        stroker.setCapStyle(Qt::RoundCap);
-        painter.fillPath(stroker.createStroke(path).united(path), halo);
+        // The halo is a wide stroke under the fill: no path arithmetic needed.
+        painter.strokePath(path,
+                           QPen(halo, haloWidth * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     painter.fillPath(path, ink);
     painter.restore();

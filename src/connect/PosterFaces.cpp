@@ -1,6 +1,8 @@
 // The Legend Posters set: 31 motifs in one poster style. Each poster is a card in its own
 // colour pair (ground and motif), with a fine inner frame and corner studs; the motif is a bold
 // silhouette so that it reads at the smallest tile size.
+#include <QHash>
+#include <QMutex>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <array>
@@ -426,24 +428,26 @@ QPainterPath motif(int n, QPainterPath& accent) {
         }
         case 18: {  // peach with leaves
             QPainterPath peach;
-            peach.moveTo(0, -0.55);
-            peach.cubicTo(0.75, -0.7, 0.85, 0.3, 0, 0.75);
-            peach.cubicTo(-0.85, 0.3, -0.75, -0.7, 0, -0.55);
+            peach.moveTo(0.05, -0.62);
+            peach.cubicTo(0.35, -0.45, 0.8, -0.3, 0.72, 0.2);
+            peach.cubicTo(0.66, 0.62, 0.3, 0.8, 0.0, 0.8);
+            peach.cubicTo(-0.3, 0.8, -0.66, 0.62, -0.72, 0.2);
+            peach.cubicTo(-0.8, -0.3, -0.3, -0.45, 0.05, -0.62);
             p = peach;
             QPainterPath crease;
-            crease.moveTo(0, -0.5);
-            crease.quadTo(0.2, 0.1, 0, 0.7);
+            crease.moveTo(0.05, -0.55);
+            crease.cubicTo(-0.15, -0.2, -0.12, 0.35, 0.02, 0.72);
             accent.addPath(stroked(crease, 0.05));
             QPainterPath leaf;
-            leaf.moveTo(0, -0.55);
-            leaf.cubicTo(-0.3, -0.95, -0.7, -0.85, -0.75, -0.7);
-            leaf.cubicTo(-0.5, -0.5, -0.25, -0.5, 0, -0.55);
+            leaf.moveTo(0.05, -0.6);
+            leaf.cubicTo(-0.2, -0.95, -0.6, -0.9, -0.72, -0.75);
+            leaf.cubicTo(-0.45, -0.55, -0.2, -0.55, 0.05, -0.6);
             QPainterPath leaf2;
-            leaf2.moveTo(0, -0.55);
-            leaf2.cubicTo(0.25, -0.9, 0.55, -0.95, 0.65, -0.85);
-            leaf2.cubicTo(0.45, -0.6, 0.2, -0.55, 0, -0.55);
+            leaf2.moveTo(0.05, -0.6);
+            leaf2.cubicTo(0.3, -0.92, 0.6, -0.95, 0.72, -0.82);
+            leaf2.cubicTo(0.5, -0.6, 0.25, -0.56, 0.05, -0.6);
             p = p.united(leaf).united(leaf2);
-            accent.addEllipse(QPointF(-0.3, -0.05), 0.12, 0.18);
+            accent.addEllipse(QPointF(0.32, 0.05), 0.12, 0.2);
             break;
         }
         case 19: {  // temple bell
@@ -736,19 +740,35 @@ bool paintPoster(QPainter& painter, const QRectF& area, int number) {
     for (QPointF c : {QPointF(10, 10), QPointF(90, 10), QPointF(10, 125), QPointF(90, 125)}) {
         painter.drawEllipse(c, 2.4, 2.4);
     }
-    // The motif.
-    QPainterPath accent;
-    QPainterPath ink = motif(number, accent);
-    QTransform toCard;
-    toCard.translate(50, 67.5);
-    toCard.scale(37, 37);
-    ink = toCard.map(ink);
-    accent = toCard.map(accent);
+    // The motif, built once per process: its path arithmetic is the slow part.
+    struct Motif {
+        QPainterPath ink;
+        QPainterPath accent;
+    };
+    static QMutex mutex;
+    static QHash<int, Motif> motifs;
+    Motif m;
+    {
+        QMutexLocker lock(&mutex);
+        if (!motifs.contains(number)) {
+            QPainterPath accent;
+            QPainterPath ink = motif(number, accent);
+            QTransform toCard;
+            toCard.translate(50, 67.5);
+            toCard.scale(37, 37);
+            ink = toCard.map(ink);
+            accent = toCard.map(accent).intersected(ink);
+            motifs.insert(number, {ink, accent});
+        }
+        m = motifs.value(number);
+    }
+    const QPainterPath& ink = m.ink;
+    const QPainterPath& accent = m.accent;
     QColor shadow = shade(poster.ground, 0.55);
     shadow.setAlphaF(0.55f);
     painter.fillPath(ink.translated(1.4, 1.6), shadow);
     painter.fillPath(ink, poster.ink);
-    painter.fillPath(accent.intersected(ink), shade(poster.ground, 0.95));
+    painter.fillPath(accent, shade(poster.ground, 0.95));
     painter.restore();
     return true;
 }

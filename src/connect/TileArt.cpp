@@ -4,8 +4,10 @@
 #include <QUrl>
 #include <cmath>
 
+#include "connect/BundleImages.h"
 #include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
+#include "connect/rules/ConnectTypes.h"
 
 namespace {
 
@@ -73,6 +75,14 @@ QString TileArt::particleUrl(const QString& name) const {
 
 QString TileArt::fadeUrl(double endAlpha) const {
     return base() + QStringLiteral("fx/fade/") + number(endAlpha);
+}
+
+QString TileArt::plateUrl(const QString& name) const {
+    return BundleImages::plateUrl(name);
+}
+
+QString TileArt::orvaneTileBackgroundName(const QString& face) const {
+    return QString::fromStdString(connect::orvaneTileBackgroundName(face.toStdString()));
 }
 
 QString TileArt::tileGlyph(const QString& face) const {

@@ -35,9 +35,16 @@ public:
     Q_INVOKABLE QString particleUrl(const QString& name) const;
     Q_INVOKABLE QString fadeUrl(double endAlpha) const;
 
+    // The address of a backdrop plate or texture by its picture name; empty when there is none.
+    Q_INVOKABLE QString plateUrl(const QString& name) const;
+
+    // The face background of an Orvane face ("ov_animal_05" -> "ov_bg_01").
+    Q_INVOKABLE QString orvaneTileBackgroundName(const QString& face) const;
+
     Q_INVOKABLE QString tileGlyph(const QString& face) const;
     Q_INVOKABLE QString fontFamily(const QString& fontName) const;
 
 private:
-    using QObject::QObject;
+    // Made only by create(), so that the engine gets its picture provider first.
+    TileArt() = default;
 };

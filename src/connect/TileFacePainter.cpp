@@ -1,5 +1,6 @@
 #include "connect/TileFacePainter.h"
 
+#include <QCache>
 #include <QHash>
 #include <QMutex>
 
@@ -63,11 +64,42 @@ bool paintPicture(QPainter& painter, const QRectF& rect, const QString& name) {
     if (const int n = numberAfter(name, kAnimal)) {
         return paintAnimal(painter, rect, n);
     }
-    if (const int n = numberAfter(name, kOrvaneBg)) {
-        return paintOrvaneBackground(painter, rect, n);
-    }
-    if (const int n = numberAfter(name, kTileBg)) {
-        return paintTileBackground(painter, rect, n);
+    const int orvane = numberAfter(name, kOrvaneBg);
+    const int paper = numberAfter(name, kTileBg);
+    if (orvane || paper) {
+        // Backgrounds are the same under every face of a board: paint each once per pixel size.
+        static QMutex mutex;
+        static QCache<QString, QImage> cache(64 * 1024 * 1024);
+        const QRect device = painter.deviceTransform().mapRect(rect).toAlignedRect();
+        const QString key =
+            name + u'@' + QString::number(device.width()) + u'x' + QString::number(device.height());
+        QImage image;
+        {
+            QMutexLocker lock(&mutex);
+            if (const QImage* cached = cache.object(key)) {
+                image = *cached;
+            }
+        }
+        if (image.isNull()) {
+            image = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF local(QPointF(0, 0), QSizeF(device.size()));
+            const bool ok = orvane ? paintOrvaneBackground(p, local, orvane)
+                                   : paintTileBackground(p, local, paper);
+            p.end();
+            if (!ok) {
+                return false;
+            }
+            QMutexLocker lock(&mutex);
+            cache.insert(key, new QImage(image), static_cast<qsizetype>(image.sizeInBytes()));
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(device.topLeft(), image);
+        painter.restore();
+        return true;
     }
     if (name == kIron) {
         const QImage iron = ironTexture();

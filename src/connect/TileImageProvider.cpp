@@ -53,7 +53,7 @@ QColor dynastyInk(const QString& glyph) {
     static const QString order =
         QStringLiteral("夏商周秦楚燕韓趙魏齊魯陳越吳漢晉蜀隋唐宋遼金元明清");
     static const QColor inks[] = {
-        {178, 60, 40},  {150, 110, 40}, {50, 80, 150},  {40, 40, 48},   {120, 50, 130},
+        {178, 60, 40},  {150, 110, 40}, {50, 80, 150},  {96, 100, 120}, {120, 50, 130},
         {40, 120, 110}, {160, 40, 60},  {70, 110, 50},  {60, 60, 120},  {170, 120, 40},
         {110, 70, 40},  {40, 100, 150}, {30, 120, 80},  {150, 60, 100}, {190, 50, 30},
         {90, 90, 140},  {150, 90, 40},  {60, 130, 140}, {200, 140, 40}, {80, 60, 140},
@@ -149,8 +149,8 @@ QImage pictureLayer(const QString& name, double w, double h, double r, double ra
     return layer;
 }
 
-QImage engravedLayer(const QString& glyph, const QString& fontName, double fontSize, double w,
-                     double h, double ratio) {
+QImage engravedLayer(int env, const QString& glyph, const QString& fontName, double fontSize,
+                     double w, double h, double ratio) {
     QFont font(TileFacePainter::fontFamily(fontName));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize))));
     font.setWeight(QFont::Black);
@@ -193,6 +193,11 @@ QImage engravedLayer(const QString& glyph, const QString& fontName, double fontS
         }
         p.setCompositionMode(QPainter::CompositionMode_Overlay);
         p.fillRect(QRectF(0, 0, w, h), withAlpha(dynastyInk(glyph), 0.85));
+        if (env == neonDynasty || env == snowTemple) {
+            // On a dark face the iron catches more light, so the character still reads.
+            p.setCompositionMode(QPainter::CompositionMode_Screen);
+            p.fillRect(QRectF(0, 0, w, h), withAlpha(dynastyInk(glyph).lighter(150), 0.75));
+        }
     }
     const QImage ironShadow = ImageEffects::shadowOf(iron, QColor(0, 0, 0, 128), 1.0 * ratio,
                                                      QPointF(0.5 * ratio, 0.5 * ratio));
@@ -262,7 +267,7 @@ QImage faceLayer(int env, const QString& face, const QString& fontName, double f
             }
             break;
         case FaceKind::engraved:
-            layer = engravedLayer(face, fontName, fontSize, w, h, ratio);
+            layer = engravedLayer(env, face, fontName, fontSize, w, h, ratio);
             break;
     }
     if (env == neonDynasty && !layer.isNull()) {

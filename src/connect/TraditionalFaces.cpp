@@ -164,9 +164,7 @@ void stick(QPainter& p, QPointF c, double length, const QColor& colour, double a
     QPainterPath outline;
     outline.addRoundedRect(body, w / 2, w / 2);
     p.setPen(Qt::NoPen);
-    QPainterPathStroker halo;
-    halo.setWidth(4.0);
-    p.fillPath(halo.createStroke(outline).united(outline), QColor(255, 252, 244, 230));
+    p.strokePath(outline, QPen(QColor(255, 252, 244, 230), 4.0));
     QLinearGradient g(-w / 2, 0, w / 2, 0);
     g.setColorAt(0, shade(colour, 0.7));
     g.setColorAt(0.35, shade(colour, 1.35));
@@ -221,9 +219,7 @@ void bird(QPainter& p) {
     QLinearGradient bg(30, 40, 66, 92);
     bg.setColorAt(0, shade(kGreen, 1.3));
     bg.setColorAt(1, shade(kGreen, 0.75));
-    QPainterPathStroker halo;
-    halo.setWidth(4.0);
-    p.fillPath(halo.createStroke(body).united(body), QColor(255, 252, 244, 230));
+    p.strokePath(body, QPen(QColor(255, 252, 244, 230), 4.0));
     p.fillPath(body, bg);
     // Breast.
     QPainterPath breast;
@@ -344,7 +340,7 @@ void whiteDragon(QPainter& p) {
     frame.addRoundedRect(outer, 6, 6);
     frame.addRoundedRect(outer.adjusted(7, 7, -7, -7), 3, 3);
     frame.setFillRule(Qt::OddEvenFill);
-    p.fillPath(QPainterPathStroker().createStroke(frame), QColor(255, 252, 244, 230));
+    p.strokePath(frame, QPen(QColor(255, 252, 244, 230), 2.0));
     p.fillPath(frame, kBlue);
     p.setPen(QPen(kBlue, 1.8));
     p.setBrush(Qt::NoBrush);

@@ -1,0 +1,107 @@
+// Frame times of the heaviest Connect screen (landscape, Hard, stacked board with backdrop and
+// weather, no ink simulation) in a 1280 x 720 window: each iteration renders one frame; the
+// counters give the median and the 99th percentile in milliseconds. Needs a display (Xvfb).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "QmlPlugins.h"
+
+namespace {
+
+struct Screen {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+std::unique_ptr<Screen> makeScreen(int environment) {
+    auto screen = std::make_unique<Screen>();
+    screen->engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&screen->engine,
+                            QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_BENCH_SCENE)));
+    screen->root.reset(
+        component.createWithInitialProperties({{QStringLiteral("environment"), environment}}));
+    if (!screen->root) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    QMetaObject::invokeMethod(screen->root.get(), "deal");
+    screen->window = std::make_unique<QQuickWindow>();
+    screen->window->resize(1280, 720);
+    qobject_cast<QQuickItem*>(screen->root.get())->setParentItem(screen->window->contentItem());
+    screen->window->show();
+    return screen;
+}
+
+// Renders one frame and returns its time in milliseconds.
+double renderFrame(QQuickWindow& window) {
+    bool swapped = false;
+    const auto connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    QElapsedTimer timer;
+    timer.start();
+    window.update();
+    while (!swapped && timer.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QObject::disconnect(connection);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void BM_ConnectFrames(benchmark::State& state) {
+    auto screen = makeScreen(static_cast<int>(state.range(0)));
+    if (!screen) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
+    // Warm up: pictures painted and uploaded, shaders compiled.
+    for (int i = 0; i < 30; ++i) {
+        renderFrame(*screen->window);
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double ms = renderFrame(*screen->window);
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    }
+}
+// Environments: 0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow Temple.
+BENCHMARK(BM_ConnectFrames)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);  // measure the drawing, not the display's pace
+    QSurfaceFormat::setDefaultFormat(format);
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "connect/SakuraField.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+#include <QSGTransformNode>
+#include <cmath>
+
+namespace {
+
+// The shapes are drawn into a texture at this many pixels a point, enough for the largest
+// particle on a dense screen.
+constexpr double kTextureScale = 4.0;
+
+// The shape's extent in points around its origin.
+QRectF shapeBounds(WeatherKind kind) {
+    switch (kind) {
+        case WeatherKind::petals:
+            return {-10.5, -0.5, 21, 21};
+        case WeatherKind::snow:
+            return {-5, -5, 10, 10};
+        case WeatherKind::rain:
+            return {-1.2, -9.7, 2.4, 19.4};
+        case WeatherKind::none:
+            break;
+    }
+    return {};
+}
+
+QImage shapeImage(WeatherKind kind) {
+    const QRectF bounds = shapeBounds(kind);
+    QImage image(static_cast<int>(std::ceil(bounds.width() * kTextureScale)),
+                 static_cast<int>(std::ceil(bounds.height() * kTextureScale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kTextureScale, kTextureScale);
+    p.translate(-bounds.topLeft());
+    switch (kind) {
+        case WeatherKind::petals: {
+            QPainterPath petal;
+            petal.moveTo(0, 0);
+            petal.cubicTo(10, 5, 10, 15, 0, 20);
+            petal.cubicTo(-10, 15, -10, 5, 0, 0);
+            QLinearGradient g(0, 0, 0, 20);
+            g.setColorAt(0, QColor::fromRgbF(1.0f, 0.8f, 0.9f));
+            g.setColorAt(1, QColor::fromRgbF(1.0f, 0.6f, 0.8f));
+            p.fillPath(petal, g);
+            break;
+        }
+        case WeatherKind::snow:
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgbF(0.98f, 0.99f, 1.0f));
+            p.drawEllipse(QRectF(-4.5, -4.5, 9, 9));
+            break;
+        case WeatherKind::rain:
+            p.setOpacity(0.55);
+            p.setPen(QPen(QColor::fromRgbF(0.8f, 0.86f, 0.95f), 1.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(0, -9), QPointF(0, 9));
+            break;
+        case WeatherKind::none:
+            break;
+    }
+    return image;
+}
+
+}  // namespace
+
+SakuraField::SakuraField(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+    remake();
+}
+
+SakuraField::~SakuraField() = default;
+
+void SakuraField::remake() {
+    m_particles.clear();
+    for (int i = 0; i < kSakuraParticleCount; ++i) {
+        m_particles.push_back(SakuraParticle::random());
+    }
+}
+
+void SakuraField::setAtmosphere(int atmosphere) {
+    const auto kind = static_cast<WeatherKind>(std::clamp(atmosphere, 0, 3));
+    if (kind == m_kind) {
+        return;
+    }
+    // A new atmosphere is a new field: new particles and a new start.
+    m_kind = kind;
+    remake();
+    m_shapeDirty = true;
+    m_elapsed = 0;
+    Q_EMIT atmosphereChanged();
+    Q_EMIT elapsedChanged();
+    update();
+}
+
+void SakuraField::setElapsed(double seconds) {
+    if (!std::isfinite(seconds) || seconds == m_elapsed) {
+        return;
+    }
+    m_elapsed = std::max(0.0, seconds);
+    Q_EMIT elapsedChanged();
+    update();
+}
+
+QPointF SakuraField::particlePosition(int index) const {
+    if (index < 0 || index >= particleCount()) {
+        return {};
+    }
+    const ParticlePose pose =
+        particlePose(m_particles[static_cast<size_t>(index)], m_kind, m_elapsed, width(), height());
+    return {pose.x, pose.y};
+}
+
+void SakuraField::releaseResources() {
+    m_texture.reset();
+}
+
+QSGNode* SakuraField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (m_kind == WeatherKind::none || width() <= 0 || height() <= 0) {
+        delete old;
+        return nullptr;
+    }
+    QSGNode* root = old;
+    if (!root || m_shapeDirty || !m_texture) {
+        delete root;
+        root = new QSGNode;
+        m_texture.reset(window()->createTextureFromImage(shapeImage(m_kind)));
+        m_shapeDirty = false;
+        const QRectF bounds = shapeBounds(m_kind);
+        for (const SakuraParticle& particle : m_particles) {
+            auto* transform = new QSGTransformNode;
+            auto* opacity = new QSGOpacityNode;
+            opacity->setOpacity(particle.opacity);
+            QSGImageNode* image = window()->createImageNode();
+            image->setTexture(m_texture.get());
+            image->setFiltering(QSGTexture::Linear);
+            image->setRect(bounds);
+            opacity->appendChildNode(image);
+            transform->appendChildNode(opacity);
+            root->appendChildNode(transform);
+        }
+    }
+    QSGNode* child = root->firstChild();
+    for (const SakuraParticle& particle : m_particles) {
+        const ParticlePose pose = particlePose(particle, m_kind, m_elapsed, width(), height());
+        QMatrix4x4 m;
+        m.translate(static_cast<float>(pose.x), static_cast<float>(pose.y));
+        m.rotate(static_cast<float>(pose.angle), 0, 0, 1);
+        m.scale(static_cast<float>(particle.scale));
+        static_cast<QSGTransformNode*>(child)->setMatrix(m);
+        child->markDirty(QSGNode::DirtyMatrix);
+        child = child->nextSibling();
+    }
+    return root;
+}

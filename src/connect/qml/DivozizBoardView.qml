@@ -1,0 +1,202 @@
+import QtQuick
+import Divoziz.Foundation
+import Divoziz.Connect
+import "internal"
+
+// One Connect board: fits the board model's grid to the area it is given, places every live
+// tile with its layer's lift, draws the line of the last match, and answers each match with two
+// ink splashes and a burst of sparks. Clicks on tiles go to the model's tapTile.
+Item {
+    id: board
+
+    required property var vm
+    property ParticleBridge particleBridge: null
+    // How much of the match line is drawn, 0 to 1; the embedding screen may bind it.
+    property real qiTrimEnd: 0
+    // The window's content size: the reference of the ink splashes (ignored while not positive).
+    property size screenSize: Qt.size(0, 0)
+
+    // Grid extents in half-tile units by board shape (0 square, 1 landscape) and difficulty.
+    readonly property var widthUnits: [[12, 16, 20], [20, 28, 40]]
+    readonly property var heightUnits: [[12, 16, 20], [8, 12, 16]]
+
+    readonly property int environment: vm.currentEnvironment
+    readonly property var layout: layoutMetrics(width, height)
+
+    function layoutMetrics(w, h) {
+        const shape = vm.boardShape === 1 ? 1 : 0
+        const difficulty = Math.max(0, Math.min(2, vm.difficulty))
+        const extra = vm.is3DMode ? 0.5 : 0
+        const wu = widthUnits[shape][difficulty] + extra
+        const hu = heightUnits[shape][difficulty] + extra
+        const usableW = Math.max(100, w - 2 * 24)
+        const usableH = Math.max(100, h - 2 * 16)
+        const unit = Math.min(usableW / wu, usableH / (hu * 1.35), 110)
+        const tW = 2 * unit
+        const tH = 1.35 * tW
+        return {
+            unitSize: unit,
+            tW: tW,
+            tH: tH,
+            tileDepth: Math.min(30, 0.25 * tW),
+            startX: (w - unit * wu) / 2,
+            startY: (h - tH * 0.5 * hu) / 2
+        }
+    }
+
+    // Centre of a grid position without the layer's lift.
+    function tileCentre(x, y) {
+        return Qt.point(x * layout.unitSize + layout.startX + layout.tW * 0.5,
+                        y * layout.tH * 0.5 + layout.startY + layout.tH * 0.5)
+    }
+
+    // The match path's points on screen: each point is a tile position shifted by +1.
+    readonly property var matchPoints: {
+        const path = vm.lastMatchPath
+        const points = []
+        for (let i = 0; i < path.length; ++i)
+            points.push(tileCentre(path[i].x - 1, path[i].y - 1))
+        return points
+    }
+
+    function handleMatch(tile1, tile2) {
+        const origin = board.mapToItem(null, 0, 0)
+        const first = tileCentre(tile1.x, tile1.y)
+        const second = tileCentre(tile2.x, tile2.y)
+        const ref = screenSize.width > 0 ? screenSize : Qt.size(width, height)
+        MaterialSimulationManager.addEvent(first.x + origin.x, first.y + origin.y, ref.width, ref.height, 0.6)
+        MaterialSimulationManager.addEvent(second.x + origin.x, second.y + origin.y, ref.width, ref.height, 0.6)
+        if (particleBridge)
+            particleBridge.emitSubject(Qt.point(second.x + origin.x, second.y + origin.y), 40)
+    }
+
+    // The simulation's top layer: the largest layer of all tiles, removed ones included.
+    function updateMaxZ() {
+        const tiles = vm.tiles
+        let top = 0
+        for (let i = 0; i < tiles.count; ++i)
+            top = i === 0 ? tiles.get(i).z : Math.max(top, tiles.get(i).z)
+        MaterialSimulationManager.maxZ = top
+    }
+
+    Connections {
+        target: board.vm
+        function onAllTilesChanged() { board.updateMaxZ() }
+        function onGameEvents(event) {
+            if (event.kind === "match")
+                board.handleMatch(event.tile1, event.tile2)
+        }
+    }
+
+    onMatchPointsChanged: {
+        if (matchPoints.length > 0) {
+            trimAnimation.stop()
+            qiTrimEnd = 0
+            trimAnimation.start()
+        }
+    }
+
+    NumberAnimation {
+        id: trimAnimation
+        target: board
+        property: "qiTrimEnd"
+        from: 0
+        to: 1
+        duration: 300
+        easing.type: Easing.OutCubic
+    }
+
+    ZoomableContainer {
+        id: zoom
+        objectName: "zoom"
+        anchors.fill: parent
+        isEnabled: board.vm.isZoomEnabled
+
+        Item {
+            id: stack
+            width: board.width
+            height: board.height
+
+            // Bodies first: every body of a layer beneath every face of it, so that the bodies
+            // (one picture) draw together.
+            Repeater {
+                id: bodyRepeater
+                model: board.vm.tiles
+
+                delegate: TileBody {
+                    required property var model
+                    required property int index
+                    readonly property Item tile: tileRepeater.count === bodyRepeater.count
+                                                 ? tileRepeater.itemAt(index) : null
+                    visible: tile !== null && tile.visible
+                    environment: board.environment
+                    w: board.layout.tW
+                    h: board.layout.tH
+                    hovering: tile !== null && tile.isHovering
+                    ready: tile !== null && tile.ready
+                    x: tile ? tile.x + tile.contentX : 0
+                    y: tile ? tile.y + tile.contentY : 0
+                    scale: tile ? tile.contentScale : 1
+                    rotation: tile ? tile.rotation : 0
+                    z: 2 * model.tileZ + (hovering ? 0.5 : 0)
+                }
+            }
+
+            Repeater {
+                id: tileRepeater
+                model: board.vm.tiles
+
+                // Removed tiles keep their row but draw nothing and take no clicks.
+                delegate: TileView {
+                    id: cell
+                    required property var model
+                    readonly property int tileLayer: model.tileZ
+                    readonly property real lift: 0.17 * board.layout.tileDepth * tileLayer
+
+                    objectName: "tile_" + tileId
+                    visible: !isEmpty
+                    enabled: !isEmpty
+                    environment: board.environment
+                    tileId: model.tileId
+                    val: model.val === undefined ? "" : model.val
+                    isSelected: model.isSelected
+                    isEmpty: model.isEmpty
+                    isCovered: model.isCovered
+                    isHinted: model.isHinted
+                    isBotFocus: model.isBotFocus
+                    depth: board.layout.tileDepth
+                    fontSize: 1.4 * board.layout.unitSize
+                    fontName: board.vm.activeFont
+                    backgroundName: board.vm.currentTileSet === 3 ? TileArt.orvaneTileBackgroundName(val)
+                                                                    : board.vm.activeTileBackground
+                    width: board.layout.tW
+                    height: board.layout.tH
+                    x: model.tileX * board.layout.unitSize + board.layout.startX - lift
+                    y: model.tileY * board.layout.tH / 2 + board.layout.startY - lift
+                    // Higher layers above lower ones; the hovered tile above its own layer.
+                    z: 2 * tileLayer + 1 + (isHovering ? 0.5 : 0)
+                    drawsBody: false
+                    rotation: board.vm.shuffleRotation
+                    Behavior on rotation { SpringNumber { response: 0.5; dampingFraction: 1.0 } }
+                    onHoverStarted: board.vm.hoveredTileID = tileId
+                    onHoverEnded: board.vm.hoveredTileID = ""
+                    onTapped: board.vm.tapTile(tileId)
+                }
+            }
+
+            MatchLineShape {
+                objectName: "matchLine"
+                visible: board.matchPoints.length > 0
+                z: 10000
+                points: board.matchPoints
+                trimEnd: board.qiTrimEnd
+                x: bounds.x
+                y: bounds.y
+                width: bounds.width
+                height: bounds.height
+            }
+        }
+    }
+
+    Component.onCompleted: updateMaxZ()
+}

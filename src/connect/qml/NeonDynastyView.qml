@@ -1,0 +1,48 @@
+import QtQuick
+import Divoziz.Connect
+
+// The neon overlay of the Neon Dynasty backdrop: a purple and blue wash lit by the iron
+// texture, drifting beams of neon light and moving scan lines. Its shaders add their light to
+// the backdrop beneath, so the overlay brightens and tints and never darkens.
+Item {
+    id: neon
+
+    property size screenSize: Qt.size(width, height)
+    // Seconds since the overlay was first shown.
+    property real time: 0
+    property bool running: true
+
+    FrameAnimation {
+        running: neon.running && neon.visible
+        onTriggered: neon.time += frameTime
+    }
+
+    Image {
+        id: iron
+        visible: false
+        source: TileArt.plateUrl("dynasty_iron_texture")
+        sourceSize: Qt.size(512, 512)
+    }
+
+    // The glow is soft everywhere: it is shaded at half the resolution and scaled up, a quarter
+    // of the work for the same picture.
+    ShaderEffect {
+        objectName: "neonGlow"
+        width: Math.ceil(neon.width / 2)
+        height: Math.ceil(neon.height / 2)
+        scale: 2
+        transformOrigin: Item.TopLeft
+        property size size: neon.screenSize
+        property real time: neon.time
+        property var ironTexture: iron
+        fragmentShader: "qrc:/divoziz/shaders/neonGlow.frag.qsb"
+    }
+
+    ShaderEffect {
+        objectName: "scanLine"
+        anchors.fill: parent
+        property size size: neon.screenSize
+        property real time: neon.time
+        fragmentShader: "qrc:/divoziz/shaders/scanLine.frag.qsb"
+    }
+}

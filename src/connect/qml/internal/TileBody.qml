@@ -1,0 +1,44 @@
+import QtQuick
+import Divoziz.Connect
+
+// A tile's body with its environment's shadows: the resting shadow, and the wider one of a
+// hovered tile fading in over it. Drawn at the tile's place, beneath its face.
+Item {
+    id: body
+
+    required property int environment
+    property real w: 60
+    property real h: 80
+    property bool hovering: false
+    property bool ready: true
+    readonly property real ratio: Screen.devicePixelRatio
+
+    width: w
+    height: h
+
+    Image {
+        objectName: "body"
+        readonly property real margin: TileArt.bodyMargin(body.environment, false)
+        x: -margin
+        y: -margin
+        width: body.w + 2 * margin
+        height: body.h + 2 * margin
+        source: body.ready ? TileArt.bodyUrl(body.environment, false, body.w, body.h, body.ratio) : ""
+        opacity: body.hovering ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+    Image {
+        id: hoverBody
+        readonly property real margin: TileArt.bodyMargin(body.environment, true)
+        x: -margin
+        y: -margin
+        width: body.w + 2 * margin
+        height: body.h + 2 * margin
+        visible: opacity > 0
+        // Only a tile that has been hovered loads the wider shadow.
+        source: body.ready && (body.hovering || opacity > 0)
+                ? TileArt.bodyUrl(body.environment, true, body.w, body.h, body.ratio) : ""
+        opacity: body.hovering ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+}

@@ -1,0 +1,236 @@
+// The Connect board on screen over the real board model: the layout fits the grid to the area,
+// a player clicks tiles through to the model and a match answers with its line, two ink splashes
+// and a burst of 40 sparks at the second tile. Grabs of every environment (flat and stacked)
+// and every tile set. Every test fails on any QML warning.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include "connect/MaterialSimulationManager.h"
+#include "support/TestSupport.h"
+#include "support/ViewTest.h"
+
+namespace {
+QUrl scene() {
+    return QUrl::fromLocalFile(
+        QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/connect/scenes/BoardScene.qml"));
+}
+
+// Delegates of a repeater are found through the item tree, not the object tree.
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item) {
+        return nullptr;
+    }
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+struct Screen {
+    std::unique_ptr<ViewHarness> view = std::make_unique<ViewHarness>();
+    QObject* vm = nullptr;
+    QQuickItem* board = nullptr;
+    QAbstractItemModel* tiles = nullptr;
+};
+
+}  // namespace
+
+class BoardViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    TemporaryDefaults m_defaults;
+    QmlWarningRecorder m_warnings;
+
+    void noWarnings() {
+        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join(u'\n')));
+    }
+
+    static Screen open(QVariantMap properties) {
+        Screen s;
+        if (!s.view->load(scene(), properties)) {
+            return s;
+        }
+        QMetaObject::invokeMethod(s.view->root(), "deal");
+        s.vm = s.view->root()->property("vm").value<QObject*>();
+        s.board = s.view->find<QQuickItem>("board");
+        s.tiles = s.vm->property("tiles").value<QAbstractItemModel*>();
+        s.view->waitExposed();
+        return s;
+    }
+
+    static QVariant role(QAbstractItemModel* model, int row, const char* name) {
+        const int r = model->roleNames().key(name, -1);
+        return model->data(model->index(row, 0), r);
+    }
+
+    static int liveCount(QAbstractItemModel* tiles) {
+        int n = 0;
+        for (int row = 0; row < tiles->rowCount(); ++row) {
+            n += role(tiles, row, "isEmpty").toBool() ? 0 : 1;
+        }
+        return n;
+    }
+
+private Q_SLOTS:
+    void init() { m_warnings.clear(); }
+
+    // The flat easy landscape board in 1280 x 720: a half-tile unit of 61.6 points, the grid
+    // centred, one tile view per live tile at its grid place.
+    void laysTheBoardOutOnItsGrid() {
+        Screen s = open({});
+        QVERIFY(s.board);
+        if (!s.board)
+            return;
+        const QVariantMap layout = s.board->property("layout").toMap();
+        QVERIFY(std::abs(layout.value("unitSize").toDouble() - 61.6) < 1e-9);
+        QVERIFY(std::abs(layout.value("tH").toDouble() - 1.35 * 123.2) < 1e-9);
+        QVERIFY(std::abs(layout.value("startX").toDouble() - (1280 - 61.6 * 20) / 2) < 1e-9);
+        const QString id = role(s.tiles, 0, "tileId").toString();
+        auto* first = findItem(s.board, QStringLiteral("tile_") + id);
+        QVERIFY(first);
+        const int x = role(s.tiles, 0, "tileX").toInt();
+        QVERIFY(std::abs(first->x() - (x * 61.6 + layout.value("startX").toDouble())) < 1e-6);
+        QCOMPARE(first->width(), 123.2);
+        noWarnings();
+    }
+
+    // A stacked board lifts each layer up and to the left and reports its top layer to the
+    // ink simulation.
+    void stackedLayersAreLiftedAndReported() {
+        Screen s = open({{QStringLiteral("stacked"), true}, {QStringLiteral("difficulty"), 2}});
+        const QVariantMap layout = s.board->property("layout").toMap();
+        const double depth = layout.value("tileDepth").toDouble();
+        int top = 0;
+        for (int row = 0; row < s.tiles->rowCount(); ++row) {
+            const int z = role(s.tiles, row, "tileZ").toInt();
+            top = std::max(top, z);
+            if (z == 3) {
+                QQuickItem* tile = findItem(
+                    s.board, QStringLiteral("tile_") + role(s.tiles, row, "tileId").toString());
+                QVERIFY(tile);
+                const double expected =
+                    role(s.tiles, row, "tileX").toInt() * layout.value("unitSize").toDouble() +
+                    layout.value("startX").toDouble() - 0.17 * depth * 3;
+                QVERIFY(std::abs(tile->x() - expected) < 1e-6);
+                QVERIFY(tile->z() >= 3);
+            }
+        }
+        QCOMPARE(top, 3);
+        QCOMPARE(MaterialSimulationManager::shared().maxZ(), 3.0);
+        noWarnings();
+    }
+
+    // Clicks go through the tile views to the model: a first click selects, a click on a
+    // matching partner removes the pair, draws the line and bursts at the second tile.
+    void playsAPairByMouse() {
+        Screen s = open({});
+        QObject* bridge = s.view->root()->property("bridge").value<QObject*>();
+        QSignalSpy bursts(bridge, SIGNAL(emitSubject(QPointF, int)));
+        const int before = liveCount(s.tiles);
+        auto tileItem = [&](int row) {
+            return findItem(s.board,
+                            QStringLiteral("tile_") + role(s.tiles, row, "tileId").toString());
+        };
+        // Click the first tile twice: selected, then not.
+        s.view->click(tileItem(0));
+        QCOMPARE(s.vm->property("selectedTileID").toString(),
+                 role(s.tiles, 0, "tileId").toString());
+        QVERIFY(role(s.tiles, 0, "isSelected").toBool());
+        QTest::qWait(150);
+        s.view->click(tileItem(0));
+        QCOMPARE(s.vm->property("selectedTileID").toString(), QString());
+
+        // Try same-faced pairs by mouse until one connects.
+        bool matched = false;
+        for (int a = 0; a < s.tiles->rowCount() && !matched; ++a) {
+            for (int b = a + 1; b < s.tiles->rowCount() && !matched; ++b) {
+                if (role(s.tiles, a, "val") != role(s.tiles, b, "val") ||
+                    role(s.tiles, a, "isEmpty").toBool() || role(s.tiles, b, "isEmpty").toBool()) {
+                    continue;
+                }
+                const int bx = role(s.tiles, b, "tileX").toInt();
+                const int by = role(s.tiles, b, "tileY").toInt();
+                s.view->click(tileItem(a));
+                s.view->click(tileItem(b));
+                if (liveCount(s.tiles) == before - 2) {
+                    matched = true;
+                    QCOMPARE(bursts.count(), 1);
+                    const QVariantMap layout = s.board->property("layout").toMap();
+                    const QPointF centre(
+                        bx * layout.value("unitSize").toDouble() +
+                            layout.value("startX").toDouble() + layout.value("tW").toDouble() / 2,
+                        by * layout.value("tH").toDouble() / 2 + layout.value("startY").toDouble() +
+                            layout.value("tH").toDouble() / 2);
+                    QCOMPARE(bursts.first().at(0).toPointF(), s.board->mapToScene(centre));
+                    QCOMPARE(bursts.first().at(1).toInt(), 40);
+                    QVERIFY(s.view->find<QQuickItem>("matchLine")->isVisible());
+                    QTest::qWait(200);
+                    s.view->grabAndKeep(QStringLiteral("board_match"));
+                } else {
+                    // A mismatch leaves the second tile selected: clear it for the next try.
+                    if (!s.vm->property("selectedTileID").toString().isEmpty()) {
+                        QTest::qWait(120);
+                        s.view->click(tileItem(b));
+                    }
+                }
+                QTest::qWait(120);
+            }
+        }
+        QVERIFY(matched);
+        // The line goes when the model clears the path half a second later.
+        QTRY_VERIFY_WITH_TIMEOUT(!s.view->find<QQuickItem>("matchLine")->isVisible(), 2000);
+        noWarnings();
+    }
+
+    void environmentsFlatAndStacked_data() {
+        QTest::addColumn<int>("environment");
+        QTest::addColumn<bool>("stacked");
+        const char* names[] = {"wet_window", "jade_pavilion", "neon_dynasty", "snow_temple"};
+        for (int env = 0; env < 4; ++env) {
+            QTest::newRow(qPrintable(QStringLiteral("%1_2d").arg(QLatin1String(names[env]))))
+                << env << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1_3d").arg(QLatin1String(names[env]))))
+                << env << true;
+        }
+    }
+    void environmentsFlatAndStacked() {
+        QFETCH(int, environment);
+        QFETCH(bool, stacked);
+        Screen s = open({{QStringLiteral("environment"), environment},
+                         {QStringLiteral("stacked"), stacked},
+                         {QStringLiteral("difficulty"), 1}});
+        QTest::qWait(100);
+        const QImage image = s.view->grabAndKeep(QStringLiteral("board_") +
+                                                 QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(!image.isNull());
+        noWarnings();
+    }
+
+    void tileSets_data() {
+        QTest::addColumn<int>("tileSet");
+        QTest::newRow("traditional") << 0;
+        QTest::newRow("dynasties") << 1;
+        QTest::newRow("legend_posters") << 2;
+        QTest::newRow("orvane_kingdom") << 3;
+    }
+    void tileSets() {
+        QFETCH(int, tileSet);
+        Screen s = open({{QStringLiteral("tileSet"), tileSet}});
+        QTest::qWait(100);
+        s.view->grabAndKeep(QStringLiteral("tileset_") +
+                            QString::fromLatin1(QTest::currentDataTag()));
+        noWarnings();
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(BoardViewTest)
+#include "tst_BoardView.moc"
