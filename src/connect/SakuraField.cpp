@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGOpacityNode>
-#include <QSGTransformNode>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +63,20 @@ QImage shapeImage(WeatherKind kind) {
             break;
         case WeatherKind::none:
             break;
+    }
+    return image;
+}
+
+// The shape in kLevels copies side by side, faded to 0.5, 0.6, ... 0.9: the particles' opacities
+// (0.5 to 0.9) to the nearest tenth.
+constexpr int kLevels = 5;
+QImage strip(const QImage& shape) {
+    QImage image(shape.width() * kLevels, shape.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    for (int i = 0; i < kLevels; ++i) {
+        p.setOpacity(0.5 + 0.1 * i);
+        p.drawImage(i * shape.width(), 0, shape);
     }
     return image;
 }
@@ -125,36 +139,47 @@ QSGNode* SakuraField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    QSGNode* root = old;
-    if (!root || m_shapeDirty || !m_texture) {
-        delete root;
-        root = new QSGNode;
-        m_texture.reset(window()->createTextureFromImage(shapeImage(m_kind)));
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (!node || m_shapeDirty || !m_texture) {
+        delete node;
+        node = new QSGGeometryNode;
+        m_texture.reset(window()->createTextureFromImage(strip(shapeImage(m_kind))));
         m_shapeDirty = false;
-        const QRectF bounds = shapeBounds(m_kind);
-        for (const SakuraParticle& particle : m_particles) {
-            auto* transform = new QSGTransformNode;
-            auto* opacity = new QSGOpacityNode;
-            opacity->setOpacity(particle.opacity);
-            QSGImageNode* image = window()->createImageNode();
-            image->setTexture(m_texture.get());
-            image->setFiltering(QSGTexture::Linear);
-            image->setRect(bounds);
-            opacity->appendChildNode(image);
-            transform->appendChildNode(opacity);
-            root->appendChildNode(transform);
-        }
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(),
+                                         static_cast<int>(m_particles.size()) * 6);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        auto* material = new QSGTextureMaterial;
+        material->setTexture(m_texture.get());
+        material->setFiltering(QSGTexture::Linear);
+        node->setMaterial(material);
+        node->setFlag(QSGNode::OwnsMaterial);
     }
-    QSGNode* child = root->firstChild();
+    // One quad a particle, posed on the CPU: the whole weather is one draw.
+    const QRectF bounds = shapeBounds(m_kind);
+    auto* v = node->geometry()->vertexDataAsTexturedPoint2D();
     for (const SakuraParticle& particle : m_particles) {
         const ParticlePose pose = particlePose(particle, m_kind, m_elapsed, width(), height());
-        QMatrix4x4 m;
-        m.translate(static_cast<float>(pose.x), static_cast<float>(pose.y));
-        m.rotate(static_cast<float>(pose.angle), 0, 0, 1);
-        m.scale(static_cast<float>(particle.scale));
-        static_cast<QSGTransformNode*>(child)->setMatrix(m);
-        child->markDirty(QSGNode::DirtyMatrix);
-        child = child->nextSibling();
+        QTransform t;
+        t.translate(pose.x, pose.y);
+        t.rotate(pose.angle);
+        t.scale(particle.scale, particle.scale);
+        const QPointF corners[4] = {t.map(bounds.topLeft()), t.map(bounds.topRight()),
+                                    t.map(bounds.bottomRight()), t.map(bounds.bottomLeft())};
+        // The particle's opacity picks one of the strip's pre-faded copies of the shape.
+        const int level = std::clamp(static_cast<int>(std::lround((particle.opacity - 0.5) / 0.1)),
+                                     0, kLevels - 1);
+        const float u0 = static_cast<float>(level) / kLevels;
+        const float u1 = static_cast<float>(level + 1) / kLevels;
+        const QPointF uv[4] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : order) {
+            v->set(static_cast<float>(corners[i].x()), static_cast<float>(corners[i].y()),
+                   static_cast<float>(uv[i].x()), static_cast<float>(uv[i].y()));
+            ++v;
+        }
     }
-    return root;
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
 }

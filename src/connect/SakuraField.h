@@ -1,7 +1,7 @@
 #pragma once
 // The drawn weather layer: petals, snow or rain, 40 small shapes posed from the time since the
 // field was made (or its atmosphere last changed). The view sets `elapsed` at most 30 times a
-// second; each particle is one textured quad, so a frame only moves 40 transforms.
+// second; the particles are quads of one geometry, so a frame is a single draw.
 
 #include <QQuickItem>
 #include <QSGTexture>
