@@ -6,6 +6,18 @@
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
 
+#include "connect/rules/ConnectTypes.h"
+
+namespace {
+
+// The one environment drawn in the glass look.
+bool isJadePavilion(const QString& environment) {
+    return connect::environmentFromRawName(environment.toStdString()) ==
+           connect::GameEnvironment::jadePavilion;
+}
+
+}  // namespace
+
 class LiquidInkView::Coordinator : public QQuickFramebufferObject::Renderer {
 public:
     QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
@@ -96,7 +108,7 @@ void LiquidInkView::setIsDarkMode(bool dark) {
 }
 
 std::array<float, 4> LiquidInkView::clearColour() const {
-    if (m_environment == kJadePavilion) {
+    if (isJadePavilion(m_environment)) {
         return {0, 0, 0, 1};
     }
     return {0, 0, 0, 0};
@@ -111,7 +123,7 @@ void LiquidInkView::updateManager() {
     if (!m_manager || !isComponentComplete()) {
         return;
     }
-    m_manager->setCurrentTheme(m_environment == kJadePavilion
+    m_manager->setCurrentTheme(isJadePavilion(m_environment)
                                    ? MaterialSimulationManager::MaterialType::jadePavilion
                                    : MaterialSimulationManager::MaterialType::traditional);
     m_manager->setIsDarkMode(m_isDarkMode);

@@ -22,8 +22,6 @@ class LiquidInkView : public QQuickFramebufferObject {
     Q_PROPERTY(QString environment READ environment WRITE setEnvironment NOTIFY environmentChanged)
     Q_PROPERTY(bool isDarkMode READ isDarkMode WRITE setIsDarkMode NOTIFY isDarkModeChanged)
 public:
-    static inline const QString kJadePavilion = QStringLiteral("Jade Pavilion");
-
     explicit LiquidInkView(QQuickItem* parent = nullptr);
 
     MaterialSimulationManager* manager() const { return m_manager; }

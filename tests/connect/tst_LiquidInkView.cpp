@@ -120,11 +120,11 @@ private:
 
     Manager& manager() { return Manager::shared(); }
 
-    void loadStage(const QString& environment, Manager* own = nullptr) {
+    void loadStage(const QString& environment, Manager* own = nullptr, QUrl plate = {}) {
         m_view = std::make_unique<ViewHarness>();
         QVERIFY(m_view->load(
             QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/connect/InkStage.qml")),
-            {{QStringLiteral("plate"), QUrl::fromLocalFile(m_platePath)},
+            {{QStringLiteral("plate"), plate.isEmpty() ? QUrl::fromLocalFile(m_platePath) : plate},
              {QStringLiteral("environment"), environment}}));
         if (own) {
             m_view->find<LiquidInkView>(QStringLiteral("ink"))->setManager(own);
@@ -152,13 +152,18 @@ private:
         manager().addEvent(second.x(), second.y(), kWidth, kHeight, 0.6);
     }
 
-    void switchTo(const QString& environment, const char* line) {
-        if (manager().currentThemeName() != QString::fromLatin1(line)) {
+    // The shared manager is about to switch to the look (case name): expect its line.
+    void expectLook(const QString& look) {
+        if (manager().currentThemeName() != look) {
             QTest::ignoreMessage(
                 QtInfoMsg,
                 qPrintable(QStringLiteral("MaterialSimulationManager: Theme context switch to ") +
-                           QString::fromLatin1(line)));
+                           look));
         }
+    }
+
+    void switchTo(const QString& environment, const char* look) {
+        expectLook(QString::fromLatin1(look));
         m_view->root()->setProperty("environment", environment);
     }
 
@@ -289,6 +294,62 @@ private Q_SLOTS:
         m_view->root()->setProperty("environment", QStringLiteral("Wet Window"));
         QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
         m_view.reset();
+    }
+
+    // The game's own plates, after a few matches and a shuffle: changed where the splashes
+    // fell, and still the plate's picture, not a flat stain.
+    void everyEnvironmentsPlateAfterMatchesAndAShuffle_data() {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("Wet Window") << "Wet Window"
+                                    << "bg_mountain_1"
+                                    << "traditional";
+        QTest::newRow("Jade Pavilion") << "Jade Pavilion"
+                                       << "bg_courtyard_1"
+                                       << "jadePavilion";
+        QTest::newRow("Neon Dynasty") << "Neon Dynasty"
+                                      << "bg_neon_1"
+                                      << "traditional";
+        QTest::newRow("Snow Temple") << "Snow Temple"
+                                     << "bg_snow_1"
+                                     << "traditional";
+    }
+    void everyEnvironmentsPlateAfterMatchesAndAShuffle() {
+        QFETCH(QString, environment);
+        QFETCH(QString, plate);
+        QFETCH(QString, look);
+        const QUrl address(QStringLiteral("qrc:/divoziz/art/%1.jpg").arg(plate));
+        const QImage picture =
+            QImage(u':' + address.path())
+                .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(!picture.isNull());
+        QVERIFY(manager().setBackgroundImageUrl(address));
+        expectLook(look);
+        loadStage(environment, nullptr, address);
+        waitFrames(4);
+        const QImage calm = m_view->grab();
+        const QPoint matches[][2] = {
+            {{400, 300}, {480, 300}}, {{760, 420}, {760, 500}}, {{560, 200}, {900, 240}}};
+        for (const auto& pair : matches) {
+            match(pair[0], pair[1]);
+            waitFrames(8);
+        }
+        manager().burst();
+        waitFrames(20);
+        settle(24);
+        const QImage after = m_view->grabAndKeep(
+            QStringLiteral("plate-%1").arg(environment.toLower().replace(u' ', u'-')));
+        // The spiral winds round the middle, in both looks.
+        const QRect middle = around(QPoint(640, 360), 100);
+        QVERIFY2(difference(calm, after, middle) > 1.5,
+                 qPrintable(QString::number(difference(calm, after, middle))));
+        QVERIFY2(stats(after, middle).deviation > stats(picture, middle).deviation * 0.25,
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(stats(after, middle).deviation)
+                                .arg(stats(picture, middle).deviation)));
+        QVERIFY(stats(after, middle).mean > stats(picture, middle).mean * 0.2);
+        manager().setBackgroundImage(m_plate);
     }
 
     void darkModeInkStillShows() {

@@ -43,10 +43,11 @@ void main() {
     bool dark = ink.isDarkMode != 0;
     vec3 tint = dark ? vec3(0.09, 0.11, 0.19) : vec3(0.07, 0.06, 0.08);
     vec3 stained = paper.rgb * mix(vec3(1.0), tint, shade) * (1.0 - 0.06 * wet);
-    if (dark) {
-        // On a dark backdrop a faint light catches the rim, or the stain would vanish.
-        stained += rim * vec3(0.08, 0.10, 0.14);
-    }
+    // On a dark picture (or in the dark appearance) a faint light catches the rim, or the
+    // stain would vanish.
+    float luma = dot(paper.rgb, vec3(0.2126, 0.7152, 0.0722));
+    float gloom = dark ? 1.0 : 1.0 - smoothstep(0.08, 0.3, luma);
+    stained += rim * gloom * vec3(0.10, 0.12, 0.17);
 
     vec3 colour = stained;
     float alpha = smoothstep(0.0, 0.04, shade + wet * 0.3);

@@ -94,10 +94,10 @@ void main() {
             float sr = e.z * (0.04 + 0.06 * hash12(vec2(float(k), seed * 13.0)));
             spatter = max(spatter, 1.0 - smoothstep(sr * 0.6, sr, length(d - centre)));
         }
-        float strength = e.w * clamp(kFullStrengthRadius / e.z, 0.35, 1.0);
+        float strength = e.w * clamp(pow(kFullStrengthRadius / e.z, 1.5), 0.3, 1.0);
         float grain = 0.8 + 0.35 * valueNoise(uv * 160.0 + seed * 5.0);
         float laid = strength * grain * max(core, spatter * 0.9);
-        pigment = max(pigment, laid) + 0.2 * laid * (1.0 - pigment / kPigmentCeiling);
+        pigment = max(pigment, laid) + 0.15 * laid * (1.0 - pigment / kPigmentCeiling);
         water += e.w * max(soak, spatter) * (1.0 - water / kWaterCeiling);
     }
     if (ink.isTouching != 0) {
