@@ -2,13 +2,14 @@ import QtQuick
 import Divoziz.Connect
 
 // The heaviest Connect screen: the largest board (landscape, Hard, stacked) over its backdrop
-// and weather, without the live ink simulation.
+// and weather, with or without the live ink simulation.
 Item {
     id: scene
     width: 1280
     height: 720
 
     property int environment: 2
+    property bool animated: false
     property alias vm: model
     property alias bridge: bridge
 
@@ -21,7 +22,7 @@ Item {
     ThemeBackgroundView {
         vm: model
         screenSize: Qt.size(scene.width, scene.height)
-        animated: false
+        animated: scene.animated
     }
     DivozizBoardView {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 // Frame times of the heaviest Connect screen (landscape, Hard, stacked board with backdrop and
-// weather, no ink simulation) in a 1280 x 720 window: each iteration renders one frame; the
-// counters give the median and the 99th percentile in milliseconds. Needs a display (Xvfb).
+// weather) in a 1280 x 720 window, without the ink simulation and with it (fed a match's two
+// splashes every 60 frames and a shuffle's spiral every 480): each iteration renders one frame;
+// the counters give the median and the 99th percentile in milliseconds. Needs a display (Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "QmlPlugins.h"
+#include "SplashFeed.h"
+#include "connect/MaterialSimulationManager.h"
 
 namespace {
 
@@ -25,13 +28,13 @@ struct Screen {
     std::unique_ptr<QObject> root;
 };
 
-std::unique_ptr<Screen> makeScreen(int environment) {
+std::unique_ptr<Screen> makeScreen(int environment, bool animated) {
     auto screen = std::make_unique<Screen>();
     screen->engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&screen->engine,
                             QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_BENCH_SCENE)));
-    screen->root.reset(
-        component.createWithInitialProperties({{QStringLiteral("environment"), environment}}));
+    screen->root.reset(component.createWithInitialProperties(
+        {{QStringLiteral("environment"), environment}, {QStringLiteral("animated"), animated}}));
     if (!screen->root) {
         qWarning("%s", qPrintable(component.errorString()));
         return nullptr;
@@ -59,8 +62,8 @@ double renderFrame(QQuickWindow& window) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-void BM_ConnectFrames(benchmark::State& state) {
-    auto screen = makeScreen(static_cast<int>(state.range(0)));
+void runFrames(benchmark::State& state, bool withInk) {
+    auto screen = makeScreen(static_cast<int>(state.range(0)), withInk);
     if (!screen) {
         state.SkipWithError("the scene did not load");
         return;
@@ -70,7 +73,11 @@ void BM_ConnectFrames(benchmark::State& state) {
         renderFrame(*screen->window);
     }
     std::vector<double> times;
+    int index = 0;
     for (auto _ : state) {
+        if (withInk) {
+            feedSplashes(MaterialSimulationManager::shared(), index++);
+        }
         const double ms = renderFrame(*screen->window);
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
@@ -81,15 +88,19 @@ void BM_ConnectFrames(benchmark::State& state) {
         state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     }
 }
-// Environments: 0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow Temple.
-BENCHMARK(BM_ConnectFrames)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->UseManualTime()
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+
+void BM_ConnectFrames(benchmark::State& state) {
+    runFrames(state, false);
+}
+void BM_ConnectFramesWithInk(benchmark::State& state) {
+    runFrames(state, true);
+}
+// Every environment: 0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow Temple.
+void everyEnvironment(benchmark::internal::Benchmark* run) {
+    run->DenseRange(0, 3)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_ConnectFrames)->Apply(everyEnvironment);
+BENCHMARK(BM_ConnectFramesWithInk)->Apply(everyEnvironment);
 
 }  // namespace
 

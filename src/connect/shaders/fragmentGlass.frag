@@ -18,32 +18,36 @@ void main() {
     float up = texture(fieldTexture, uv - vec2(0.0, texel.y)).r;
     float down = texture(fieldTexture, uv + vec2(0.0, texel.y)).r;
     vec2 slope = vec2(right - left, down - up) * 0.5;
-    vec3 normal = normalize(vec3(-slope * kSlope, 1.0));
+    bool dark = glass.isDarkMode != 0;
 
-    // A taller board stands on a thicker pane, which bends a little more.
-    float thickness = 1.0 + 0.04 * clamp(glass.maxZ, 0.0, 6.0);
-    float bend = glass.refracts != 0 ? glass.themeValue * kBend * thickness : 0.0;
-    vec2 offset = normal.xy * bend;
-    vec4 green = texture(backdropTexture, uv + offset);
-    vec3 scene = green.rgb;
+    // A calm pane shows the picture straight; only where the water slopes does it bend the
+    // picture (the colours by slightly different amounts) and catch the light.
+    vec4 straight = texture(backdropTexture, uv);
+    vec3 scene = straight.rgb;
+    float alpha = straight.a;
+    float highlight = 0.0;
     if (dot(slope, slope) > 1e-10) {
-        scene.r = texture(backdropTexture, uv + offset * 1.08).r;
-        scene.b = texture(backdropTexture, uv + offset * 0.92).b;
+        vec3 normal = normalize(vec3(-slope * kSlope, 1.0));
+        // A taller board stands on a thicker pane, which bends a little more.
+        float thickness = 1.0 + 0.04 * clamp(glass.maxZ, 0.0, 6.0);
+        float bend = glass.refracts != 0 ? glass.themeValue * kBend * thickness : 0.0;
+        vec2 offset = normal.xy * bend;
+        vec4 green = texture(backdropTexture, uv + offset);
+        scene = vec3(texture(backdropTexture, uv + offset * 1.08).r, green.g,
+                     texture(backdropTexture, uv + offset * 0.92).b);
+        alpha = green.a;
+        // The light's half-way vector leans 40 degrees off the pane, so only ripples facing
+        // the light shine.
+        vec3 halfway = normalize(vec3(-0.45, -0.38, 0.81));
+        highlight = pow(max(dot(normal, halfway), 0.0), 90.0) * (dark ? 0.3 : 0.45);
     }
 
-    bool dark = glass.isDarkMode != 0;
     vec3 jade = dark ? vec3(0.62, 0.84, 0.72) : vec3(0.82, 0.97, 0.89);
     vec3 colour = scene * mix(vec3(1.0), jade, 0.25);
-
-    // The light's half-way vector leans 40 degrees off the pane, so the calm pane shows no
-    // highlight and only ripples facing the light do.
-    vec3 halfway = normalize(vec3(-0.45, -0.38, 0.81));
-    float highlight = pow(max(dot(normal, halfway), 0.0), 90.0) * (dark ? 0.3 : 0.45);
     float band = uv.x * 0.8 + uv.y - 0.7 + 0.03 * sin(glass.time * 0.25);
     float glaze = 0.045 * (1.0 - smoothstep(0.0, 0.35, abs(band))) * (dark ? 0.5 : 1.0);
     colour += vec3(highlight) + glaze * jade;
 
-    float alpha = green.a;
     if (alpha < 0.5) {
         // No backdrop given: only the light on the water.
         colour = vec3(1.0);

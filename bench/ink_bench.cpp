@@ -1,0 +1,116 @@
+// What the ink and glass simulation itself costs a frame, without Qt Quick: one step of the
+// 512 x 512 field and the view pass at 1280 x 720 into a framebuffer, fed splashes as a game
+// makes them at 120 frames a second; the counters give the median and 99th-percentile frame in
+// milliseconds. The whole screen with the simulation on is BM_ConnectFramesWithInk in
+// connect_frames_bench. Also: turning a backdrop plate into the simulation's picture, done once
+// per room change on the main thread.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "SplashFeed.h"
+#include "connect/MaterialSimulationManager.h"
+#include "foundation/Scheduler.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+QImage makePlate(int width, int height) {
+    QImage plate(width, height, QImage::Format_RGB32);
+    QPainter p(&plate);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(236, 228, 210));
+    sky.setColorAt(1, QColor(90, 100, 96));
+    p.fillRect(plate.rect(), sky);
+    p.setPen(QColor(190, 175, 150));
+    for (int x = 0; x < width; x += 24) {
+        p.drawLine(x, 0, x, height);
+    }
+    return plate;
+}
+
+void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType theme) {
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    if (!context.create()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    surface.setFormat(context.format());
+    surface.create();
+    context.makeCurrent(&surface);
+    QOpenGLFramebufferObject target(QSize(kWidth, kHeight));
+    auto& clock = Scheduler::install(std::make_unique<VirtualScheduler>());
+    MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
+    manager.setCurrentTheme(theme);
+    manager.setBackgroundImage(makePlate(kWidth, kHeight));
+    if (!manager.attachDevice()) {
+        state.SkipWithError("the context cannot run the simulation");
+        return;
+    }
+    MaterialViewFrame frame;
+    frame.currentDrawable = MaterialDrawable{target.handle(), target.size()};
+    frame.currentRenderPassDescriptor = MaterialRenderPass{};
+    std::vector<double> frames;
+    int index = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        feedSplashes(manager, index);
+        clock.advance(std::chrono::milliseconds((index + 1) * 1000 / 120 - index * 1000 / 120));
+        ++index;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        manager.draw(frame);
+        context.functions()->glFinish();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    manager.releaseDevice();
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    }
+}
+
+void BM_SimulationFrame_Ink(benchmark::State& state) {
+    runDraws(state, MaterialSimulationManager::MaterialType::traditional);
+}
+void BM_SimulationFrame_Glass(benchmark::State& state) {
+    runDraws(state, MaterialSimulationManager::MaterialType::jadePavilion);
+}
+
+void BM_SetBackgroundImage(benchmark::State& state) {
+    const QImage plate = makePlate(2560, 1440);
+    MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
+    for (auto _ : state) {
+        manager.setBackgroundImage(plate);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SimulationFrame_Ink)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulationFrame_Glass)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetBackgroundImage)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
