@@ -187,6 +187,10 @@ public:
     int remainingTileCount() const { return static_cast<int>(m_board.liveCount()); }
     const std::vector<DivozizTile>& allTiles() const { return m_board.tiles(); }
     const connect::ConnectBoard& board() const { return m_board; }
+    // A free reshuffle the bot asks for counts like the board's own.
+    void countAutoShuffle() { setAutoShuffleCount(m_autoShuffleCount + 1); }
+    // No selection and no hint: before and after a bot plays the board.
+    void clearSelectionAndHint();
 
     // --- Duel hooks
     void copyBoardSettings(const DivozizViewModel& from);
@@ -353,7 +357,6 @@ private:
     void reshuffleFreeTiles();
     void reshuffleUntilMovable();
     void spinBoard();
-    void clearSelectionAndHint();
     void setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(), double seconds);
 
     // Publishing.

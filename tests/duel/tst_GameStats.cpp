@@ -7,8 +7,11 @@
 #include <QThread>
 
 #include "duel/GameStats.h"
+#include "duel/StatsFolder.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
+
+using duel::testing::StatsFolder;
 
 namespace {
 
@@ -56,14 +59,6 @@ const QByteArray kTwoRecordsReport =
     "\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2"
     "\x94\x80\xe2\x94\x80\xe2\x94\x80\xe2\x94\x80";
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<missing>";
-    }
-    return file.readAll();
-}
-
 void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -76,37 +71,26 @@ class GameStatsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<TemporaryDefaults> m_defaults;
+    std::unique_ptr<StatsFolder> m_stats;
 
-    QString folder() const { return QDir(m_data->path()).filePath("Quillmoor/Divoziz"); }
-    QString records() const { return QDir(folder()).filePath("game_stats.json"); }
-    QString report() const { return QDir(folder()).filePath("game_stats_report.txt"); }
+    QString folder() const { return m_stats->folder(); }
+    QString records() const { return m_stats->records(); }
+    QString report() const { return m_stats->report(); }
+    QByteArray readAll(const QString& path) const { return m_stats->read(path); }
     QStringList asideFiles() const {
         return QDir(folder()).entryList({"game_stats.unreadable-*.json"}, QDir::Files);
     }
-
-    void enable(bool on) {
-        Defaults::shared().set(GameStats::kEnabledKey, on);
-        GameStats::resetForTests();
-    }
+    static void enable(bool on) { StatsFolder::enable(on); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QCoreApplication::setOrganizationName("Quillmoor");
-        QCoreApplication::setApplicationName("Divoziz");
-    }
-
     void init() {
-        m_data = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", m_data->path().toUtf8());
         m_defaults = std::make_unique<TemporaryDefaults>();
-        GameStats::resetForTests();
+        m_stats = std::make_unique<StatsFolder>();
     }
-
     void cleanup() {
-        GameStats::drain();
-        GameStats::resetForTests();
+        m_stats.reset();
+        m_defaults.reset();
     }
 
     // The switch is off unless the key is set; off, not even the folder is made.
