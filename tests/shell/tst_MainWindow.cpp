@@ -19,7 +19,10 @@ private:
     std::unique_ptr<ViewHarness> m_view;
 
     QQuickItem* item(const char* name) { return m_view->find<QQuickItem>(name); }
-    QObject* object(const char* name) { return m_view->find<QObject>(name); }
+    QObject* object(const char* name) {
+        QObject* found = m_view->find<QObject>(name);
+        return found ? found : m_view->item(QString::fromUtf8(name));
+    }
     QString textOf(const char* name) { return object(name)->property("text").toString(); }
     void trigger(const char* name) { QMetaObject::invokeMethod(object(name), "triggered"); }
 
@@ -68,15 +71,20 @@ private Q_SLOTS:
         QVERIFY(object("supportItem")->property("enabled").toBool());
     }
 
-    void theContentIsDrawnOnParchment() {
+    void theRootViewOpensOnTheMainMenu() {
+        QQuickItem* title = m_view->item(QStringLiteral("menuTitle"));
+        QVERIFY(title && title->isVisible());
         const QImage image = m_view->grabAndKeep(QStringLiteral("main-window"));
         QVERIFY(!image.isNull());
-        QQuickItem* stage = item("stage");
-        const QPointF corner = stage->mapToScene(QPointF(stage->width() * 0.5, 10));
-        const QColor pixel =
-            image.pixelColor((corner * m_view->window()->devicePixelRatio()).toPoint());
-        // Parchment: warm, light, red above blue.
-        QVERIFY2(pixel.red() > 180 && pixel.red() > pixel.blue(), qPrintable(pixel.name()));
+        // The title in gold is drawn where the menu puts it.
+        const QPointF centre = title->mapToScene(QPointF(title->width() / 2, title->height() / 2));
+        bool gold = false;
+        const qreal ratio = m_view->window()->devicePixelRatio();
+        for (int dx = -40; dx <= 40 && !gold; ++dx) {
+            const QColor pixel = image.pixelColor(((centre + QPointF(dx, 0)) * ratio).toPoint());
+            gold = pixel.red() > 150 && pixel.green() > 100 && pixel.blue() < 110;
+        }
+        QVERIFY(gold);
     }
 
     void helpOpensItsWindowOnRequestOnly() {
@@ -111,18 +119,18 @@ private Q_SLOTS:
     }
 
     void choosingJapaneseRetranslatesAtOnce() {
-        QCOMPARE(textOf("title"), QStringLiteral("Pelavo Divoziz"));
+        QCOMPARE(textOf("menuTitle"), QStringLiteral("Pelavo Divoziz"));
         AppLanguageStore::shared().setSelected(AppLanguage::ja);
-        QCOMPARE(textOf("title"), QStringLiteral("麻雀コネクト"));
+        QCOMPARE(textOf("menuTitle"), QStringLiteral("麻雀コネクト"));
         QTest::qWait(50);
         m_view->grabAndKeep(QStringLiteral("main-window-ja"));
         QCOMPARE(textOf("helpAction"), QStringLiteral("麻雀コネクト ヘルプ"));
         QVERIFY(helpWindow());
         QCOMPARE(helpWindow()->title(), QStringLiteral("遊び方"));
         // A translated title is set at 120 points instead of 60.
-        QCOMPARE(object("title")->property("baseSize").toReal(), 120.0);
+        QCOMPARE(object("menuTitle")->property("baseSize").toReal(), 120.0);
         AppLanguageStore::shared().setSelected(AppLanguage::en);
-        QCOMPARE(textOf("title"), QStringLiteral("Pelavo Divoziz"));
+        QCOMPARE(textOf("menuTitle"), QStringLiteral("Pelavo Divoziz"));
     }
 
     void cleanupTestCase() {

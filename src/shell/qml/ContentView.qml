@@ -1,40 +1,254 @@
 import QtQuick
+import QtQuick.Controls
 import Divoziz.Foundation
+import Divoziz.Connect
+import Divoziz.Shell
 
-// The root view of the main window.
+// The root view of the main window: it owns the window's game models, starts the shared
+// services when first shown, stacks the backdrop, the routed screen and the floating layers,
+// and presents the sheets.
 Item {
     id: root
+    objectName: "contentView"
 
+    // The window's models, made once, in this order.
+    DivozizViewModel {
+        id: vm
+        objectName: "connectModel"
+        boardShape: 1  // the landscape board of the main window
+    }
+    MouseIdleWatcher {
+        id: mouseIdle
+    }
+    readonly property alias vm: vm
+    readonly property alias mouseIdle: mouseIdle
+
+    // One flag per mode screen and sheet.
+    property bool showShop: false
+    property bool showSettings: false
+    // The tab the next settings sheet opens on ("" for the default).
+    property string settingsTab: ""
+    property bool showDuel: false
+    property bool showDuelLobby: false
+    property bool showDuelOrbsNeeded: false
+    property bool showSolo: false
+    property bool showSoloDuel: false
+    property bool showSoloDuelLobby: false
+    property bool showSoloFour: false
+    property bool showSoloFourLobby: false
+    property bool orbsNeededForSoloDuel: false
+    property bool showTriple: false
+    property bool showMerge: false
+    property bool mergeAutoStart: false
+    property bool showWatchChooser: false
+    property bool soloAutoStart: false
+    // The drawn fraction of the match line, owned here and bound into the board view.
+    property real qiTrimEnd: 0
+
+    readonly property bool anyModeScreen: showDuel || showSolo || showSoloDuel || showSoloFour
+                                          || showMerge || showTriple
+
+    function openGameSettings(tab) {
+        settingsTab = tab
+        showSettings = true
+    }
+
+    // Start-up, once the window's content is shown.
+    function setUp() {
+        AdService.refreshReadiness()
+        EconomyManager.initialize()
+        SoundManager.isSfxMuted  // the sound manager exists from here on
+        if (vm.tiles.count === 0)
+            vm.startNewGame(false, false)
+        applyMaterialBackground()
+        mouseIdle.start()
+    }
+
+    // Hands the room's plate, the environment and the colour scheme to the ink simulation. The
+    // model hands the plate itself whenever it changes; the theme and the scheme are set here.
+    function applyMaterialBackground() {
+        vm.applyRoomBackground()
+        MaterialSimulationManager.currentTheme =
+            vm.currentEnvironmentName === "Jade Pavilion" ? "jadePavilion" : "traditional"
+        MaterialSimulationManager.isDarkMode = root.darkScheme
+    }
+    // The desktop's colour scheme, read from its palette.
+    SystemPalette {
+        id: systemPalette
+    }
+    readonly property bool darkScheme: systemPalette.window.hslLightness < 0.5
+    onDarkSchemeChanged: applyMaterialBackground()
+    Connections {
+        target: vm
+        function onCurrentBackgroundChanged() { root.applyMaterialBackground() }
+        function onCurrentEnvironmentChanged() { root.applyMaterialBackground() }
+        // A shuffle or an undo of the main board starts a spiral burst of ink.
+        function onGameEvents(event) {
+            if (event.kind === "shuffle" || event.kind === "undo")
+                MaterialSimulationManager.burst()
+        }
+    }
+    Component.onCompleted: {
+        AppEnvironment.openGameSettings = (tab) => root.openGameSettings(tab)
+        setUp()
+    }
+    Component.onDestruction: {
+        mouseIdle.stop()
+        AppEnvironment.openGameSettings = null
+        AppEnvironment.recordingChromeHidden = false
+    }
+    Binding {
+        target: AppEnvironment
+        property: "recordingChromeHidden"
+        value: AutoPlaySettings.recordingMode && mouseIdle.isIdle
+    }
+
+    // 1-2. The backdrop, dimmed.
     ParchmentBackground {
         anchors.fill: parent
     }
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.3)
+    }
 
-    Column {
+    // 5. The routed screen.
+    Loader {
+        id: screen
+        objectName: "routedScreen"
+        anchors.fill: parent
+        sourceComponent: {
+            switch (vm.gameStateName) {
+            case "playing": return connectBoard
+            case "won": return victoryScreen
+            default: return mainMenu
+            }
+        }
+    }
+    Component {
+        id: mainMenu
+        MenuContent {
+            vm: root.vm
+        }
+    }
+    Component {
+        id: victoryScreen
+        VictoryContent {
+            vm: root.vm
+        }
+    }
+    Component {
+        id: connectBoard
+        Item {
+            objectName: "connectBoardScreen"
+            readonly property real topGap: Math.max(0.1 * height, 76)
+            readonly property real bottomGap: Math.max(0.17 * height, 124)
+        }
+    }
+
+    // 6. The Connect heads-up display over the menu, the board and the victory screen.
+    Item {
+        id: hudLayer
+        objectName: "hudLayer"
+        anchors.fill: parent
+        visible: !root.anyModeScreen
+
+        HUDLeftSection {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.leftMargin: 30
+            anchors.topMargin: 25
+            vm: root.vm
+            onOpenShop: root.showShop = true
+        }
+        HUDRightSection {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.rightMargin: 30
+            anchors.topMargin: 25
+            vm: root.vm
+            onOpenSettings: root.showSettings = true
+        }
+        HUDControlBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 35
+            visible: vm.gameStateName === "playing"
+            vm: root.vm
+        }
+    }
+
+    // The daily-bonus toast, over everything at the top; gone after 4 s or on a click.
+    DailyBonusToast {
+        id: toast
+        objectName: "dailyBonusToast"
+        z: 900
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: EconomyManager.showDailyReward ? 24 : -height - 20
+        opacity: EconomyManager.showDailyReward ? 1 : 0
+        visible: opacity > 0
+        amount: EconomyManager.dailyRewardAmount
+        streak: EconomyManager.currentStreak
+        Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 350 } }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: EconomyManager.showDailyReward = false
+        }
+        Timer {
+            interval: 4000
+            running: EconomyManager.showDailyReward
+            onTriggered: EconomyManager.showDailyReward = false
+        }
+    }
+
+    // The shield while a system rating prompt is up: it takes every click.
+    Rectangle {
+        objectName: "reviewPromptShield"
+        z: 1000
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.45)
+        opacity: ReviewPrompter.systemPromptActive ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        MouseArea { anchors.fill: parent }
+    }
+
+    // Sheets.
+    Popup {
+        id: shopSheet
+        objectName: "shopSheet"
+        modal: true
         anchors.centerIn: parent
-        spacing: 22
+        padding: 0
+        width: 450
+        height: 550
+        visible: root.showShop
+        onClosed: root.showShop = false
+        ShopView {
+            anchors.fill: parent
+            onCloseRequested: root.showShop = false
+        }
+    }
+    Popup {
+        id: thanksSheet
+        objectName: "thanksSheet"
+        modal: true
+        anchors.centerIn: parent
+        padding: 0
+        width: 380
+        height: 400
+        visible: ReviewPrompter.showThanks
+        onClosed: ReviewPrompter.showThanks = false
+        ThanksBonusDialog {
+            anchors.fill: parent
+            amount: 10
+            onDone: ReviewPrompter.showThanks = false
+        }
+    }
 
-        TraditionalSeal {
-            anchors.horizontalCenter: parent.horizontalCenter
-            character: "武"
-            size: 120
-            borderWeight: 10
-            fontSize: 90
-        }
-        Text {
-            id: title
-            objectName: "title"
-            readonly property string english: "Pelavo Divoziz"
-            // Untranslated the title is set at 60 points, a translation at 120.
-            readonly property real baseSize: text === english ? 60 : 120
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, root.width * 0.9)
-            text: qsTranslate("L10n", "Pelavo Divoziz")
-            color: Theme.imperialGold
-            font.family: Theme.serif
-            font.weight: Font.Black
-            font.pixelSize: baseSize
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: baseSize * 0.6
-        }
+    // The rewarded house message's card.
+    HouseAdHost {
+        z: 1100
     }
 }
