@@ -87,6 +87,23 @@ private Q_SLOTS:
         QVERIFY(gold);
     }
 
+    void connectSoloPlaysAndReturnsToTheMenu() {
+        m_view->click(m_view->item(QStringLiteral("connectButton")));
+        QQuickItem* solo = nullptr;
+        QTRY_VERIFY((solo = m_view->item(QStringLiteral("flyout:Solo"))) && solo->isVisible());
+        m_view->click(solo);
+        QQuickItem* board = nullptr;
+        QTRY_VERIFY((board = m_view->item(QStringLiteral("connectBoard"))) != nullptr);
+        QVERIFY(m_view->item(QStringLiteral("hudControlBar"))->isVisible());
+        QVERIFY(m_view->item(QStringLiteral("backToMenu"))->isVisible());
+        // The board fills the area between the HUD rows: 1209 x (680 - 76 - 124) at the least.
+        QVERIFY(board->height() >= 480 - 1);
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("connect-board"));
+        m_view->click(m_view->item(QStringLiteral("backToMenu")));
+        QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
+    }
+
     void helpOpensItsWindowOnRequestOnly() {
         QVERIFY(!helpWindow() || !helpWindow()->isVisible());
         trigger("helpAction");

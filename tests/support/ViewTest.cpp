@@ -42,15 +42,24 @@ void recordingHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-QmlWarningRecorder::QmlWarningRecorder() {
-    previousHandler() = qInstallMessageHandler(recordingHandler);
+// QTest installs its own message handler when a test object starts running, which would cut
+// the recorder off: every harness call makes sure the recording handler sits in front again,
+// passing messages on to whatever handler it found.
+void ensureRecording() {
+    const QtMessageHandler found = qInstallMessageHandler(recordingHandler);
+    if (found != recordingHandler) {
+        previousHandler() = found;
+    }
 }
 
-QmlWarningRecorder::~QmlWarningRecorder() {
-    qInstallMessageHandler(previousHandler());
+QmlWarningRecorder::QmlWarningRecorder() {
+    ensureRecording();
 }
+
+QmlWarningRecorder::~QmlWarningRecorder() = default;
 
 QStringList QmlWarningRecorder::warnings() const {
+    ensureRecording();
     QMutexLocker lock(&recorderMutex());
     return recorded();
 }
@@ -66,6 +75,7 @@ void prepareViewTestEnvironment() {
 }
 
 ViewHarness::ViewHarness() : m_engine(std::make_unique<QQmlApplicationEngine>()) {
+    ensureRecording();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     AppLanguageStore::shared().attachEngine(m_engine.get());
 }
@@ -76,6 +86,7 @@ ViewHarness::~ViewHarness() {
 }
 
 QObject* ViewHarness::load(const QUrl& url, const QVariantMap& properties) {
+    ensureRecording();
     m_engine->setInitialProperties(properties);
     m_engine->load(url);
     const auto roots = m_engine->rootObjects();

@@ -17,6 +17,9 @@ Item {
         objectName: "connectModel"
         boardShape: 1  // the landscape board of the main window
     }
+    ParticleBridge {
+        id: bursts
+    }
     MouseIdleWatcher {
         id: mouseIdle
     }
@@ -103,13 +106,32 @@ Item {
         value: AutoPlaySettings.recordingMode && mouseIdle.isIdle
     }
 
-    // 1-2. The backdrop, dimmed.
-    ParchmentBackground {
+    // 1-2. The room's backdrop, still behind Bump, and a constant dimming.
+    ThemeBackgroundView {
+        objectName: "themeBackground"
         anchors.fill: parent
+        vm: root.vm
+        animated: !root.showMerge
+        isDarkMode: root.darkScheme
     }
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.3)
+    }
+    // 3. The weather over the Connect screens only.
+    SakuraView {
+        anchors.fill: parent
+        enabled: false
+        visible: !(root.showSolo || root.showSoloDuel || root.showSoloFour || root.showMerge
+                   || root.showTriple)
+        atmosphere: vm.currentAtmosphere
+    }
+    // 4. Bursts from every screen, above every other layer of the stack.
+    NativeParticleOverlay {
+        anchors.fill: parent
+        z: 200
+        enabled: false
+        bridge: bursts
     }
 
     // 5. The routed screen.
@@ -139,10 +161,22 @@ Item {
     }
     Component {
         id: connectBoard
+        // The board between the HUD's top row and its control bar.
         Item {
+            id: boardScreen
             objectName: "connectBoardScreen"
             readonly property real topGap: Math.max(0.1 * height, 76)
             readonly property real bottomGap: Math.max(0.17 * height, 124)
+            DivozizBoardView {
+                objectName: "connectBoard"
+                x: 0
+                y: boardScreen.topGap
+                width: boardScreen.width
+                height: boardScreen.height - boardScreen.topGap - boardScreen.bottomGap
+                vm: root.vm
+                particleBridge: bursts
+                screenSize: Qt.size(boardScreen.width, boardScreen.height)
+            }
         }
     }
 
