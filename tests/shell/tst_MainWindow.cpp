@@ -51,6 +51,13 @@ private Q_SLOTS:
         QVERIFY(qAbs(stage->width() / stage->height() - 16.0 / 9.0) <= 0.01);
     }
 
+    void theDailyBonusToastShowsAndLeavesByItself() {
+        QQuickItem* toast = m_view->item(QStringLiteral("dailyBonusToast"));
+        QVERIFY(toast);
+        QTRY_VERIFY(toast->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 6000);
+    }
+
     void everyMenuItemIsThere() {
         const std::pair<const char*, const char*> items[] = {
             {"checkForUpdatesItem", "Check for Updates…"},
@@ -102,6 +109,41 @@ private Q_SLOTS:
         m_view->grabAndKeep(QStringLiteral("connect-board"));
         m_view->click(m_view->item(QStringLiteral("backToMenu")));
         QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
+    }
+
+    void watchBotPlayRunsTheBotUntilEsc() {
+        m_view->click(m_view->item(QStringLiteral("watchBotButton")));
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = m_view->item(QStringLiteral("chooserRow:connect"))) && row->isVisible());
+        // Only the games this build has are offered.
+        QVERIFY(!m_view->item(QStringLiteral("chooserRow:solo")));
+        m_view->grabAndKeep(QStringLiteral("watch-chooser"));
+        m_view->click(row);
+        QObject* autoPlay =
+            m_view->item(QStringLiteral("contentView"))->property("autoPlay").value<QObject*>();
+        QTRY_VERIFY(autoPlay->property("isActive").toBool());
+        QTRY_VERIFY(m_view->item(QStringLiteral("spectateBar")) &&
+                    m_view->item(QStringLiteral("spectateBar"))->isVisible());
+        QQuickItem* board = nullptr;
+        QTRY_VERIFY((board = m_view->item(QStringLiteral("connectBoard"))) != nullptr);
+        QVERIFY(!board->isEnabled());  // the bot plays; the player's clicks do nothing
+        QTest::qWait(1500);
+        m_view->grabAndKeep(QStringLiteral("watch-bot-play"));
+        m_view->pressKeys(QKeySequence(Qt::Key_Escape));
+        QTRY_VERIFY(!autoPlay->property("isActive").toBool());
+        QTRY_VERIFY(m_view->item(QStringLiteral("hudControlBar"))->isVisible());
+        m_view->click(m_view->item(QStringLiteral("backToMenu")));
+        QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
+    }
+
+    void settingsOpenOnConnectFromTheHud() {
+        m_view->click(m_view->item(QStringLiteral("openSettings")));
+        QQuickItem* sheet = nullptr;
+        QTRY_VERIFY((sheet = m_view->item(QStringLiteral("settingsSheet"))) && sheet->isVisible());
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Connect"));
+        m_view->grabAndKeep(QStringLiteral("settings-connect"));
+        m_view->click(m_view->item(QStringLiteral("doneButton")));
+        QTRY_VERIFY(!m_view->item(QStringLiteral("settingsSheet")));
     }
 
     void helpOpensItsWindowOnRequestOnly() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Divoziz.Foundation
 import Divoziz.Connect
+import Divoziz.Duel
 import Divoziz.Shell
 
 // The root view of the main window: it owns the window's game models, starts the shared
@@ -20,10 +21,15 @@ Item {
     ParticleBridge {
         id: bursts
     }
+    AutoPlayController {
+        id: autoPlay
+        objectName: "autoPlay"
+    }
     MouseIdleWatcher {
         id: mouseIdle
     }
     readonly property alias vm: vm
+    readonly property alias autoPlay: autoPlay
     readonly property alias mouseIdle: mouseIdle
 
     // One flag per mode screen and sheet.
@@ -151,12 +157,14 @@ Item {
         id: mainMenu
         MenuContent {
             vm: root.vm
+            onWatchBot: () => root.showWatchChooser = true
         }
     }
     Component {
         id: victoryScreen
         VictoryContent {
             vm: root.vm
+            autoPlay: root.autoPlay
         }
     }
     Component {
@@ -176,16 +184,24 @@ Item {
                 vm: root.vm
                 particleBridge: bursts
                 screenSize: Qt.size(boardScreen.width, boardScreen.height)
+                // While the bot plays, clicks on the board do nothing.
+                enabled: !autoPlay.isActive
             }
         }
     }
 
-    // 6. The Connect heads-up display over the menu, the board and the victory screen.
+    // 6. The Connect heads-up display over the menu, the board and the victory screen. In
+    // recording mode it fades while the bot plays and the pointer rests.
     Item {
         id: hudLayer
         objectName: "hudLayer"
         anchors.fill: parent
         visible: !root.anyModeScreen
+        readonly property bool hidden: AutoPlaySettings.recordingMode && autoPlay.isActive
+                                       && mouseIdle.isIdle
+        opacity: hidden ? 0 : 1
+        enabled: !hidden
+        Behavior on opacity { NumberAnimation { duration: 550; easing.type: Easing.InOutQuad } }
 
         HUDLeftSection {
             anchors.left: parent.left
@@ -203,13 +219,30 @@ Item {
             vm: root.vm
             onOpenSettings: root.showSettings = true
         }
+        SpectateBar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 35
+            visible: autoPlay.isActive
+            vm: root.vm
+            autoPlay: root.autoPlay
+        }
         HUDControlBar {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 35
-            visible: vm.gameStateName === "playing"
+            visible: !autoPlay.isActive && vm.gameStateName === "playing"
             vm: root.vm
+            autoPlay: root.autoPlay
         }
+    }
+
+    // 7. Esc stops the Connect bot, wherever the pointer is.
+    Shortcut {
+        objectName: "stopBot"
+        sequence: "Escape"
+        enabled: autoPlay.isActive
+        onActivated: autoPlay.stop(true)
     }
 
     // The daily-bonus toast, over everything at the top; gone after 4 s or on a click.
@@ -278,6 +311,49 @@ Item {
             anchors.fill: parent
             amount: 10
             onDone: ReviewPrompter.showThanks = false
+        }
+    }
+
+    Popup {
+        id: watchChooser
+        objectName: "watchChooserSheet"
+        modal: true
+        anchors.centerIn: parent
+        padding: 0
+        width: 400
+        height: chooser.implicitHeight
+        visible: root.showWatchChooser
+        onClosed: root.showWatchChooser = false
+        WatchBotChooserSheet {
+            id: chooser
+            anchors.fill: parent
+            onCloseRequested: root.showWatchChooser = false
+            onConnect: () => autoPlay.start(root.vm, true, true)
+        }
+    }
+    Popup {
+        id: settingsSheet
+        objectName: "settingsPopup"
+        modal: true
+        anchors.centerIn: parent
+        padding: 0
+        width: 450
+        height: Math.min(900, Math.max(560, root.height - 40))
+        visible: root.showSettings
+        onClosed: {
+            root.showSettings = false
+            root.settingsTab = ""
+        }
+        Loader {
+            anchors.fill: parent
+            // A fresh sheet for every opening, on the requested tab.
+            active: root.showSettings
+            sourceComponent: MacSettingsSheet {
+                vm: root.vm
+                showSolo: root.showSolo
+                startTab: root.settingsTab
+                onDismissed: root.showSettings = false
+            }
         }
     }
 

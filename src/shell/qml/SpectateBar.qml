@@ -1,0 +1,106 @@
+import QtQuick
+import Divoziz.Foundation
+
+// Shown instead of the control bar while the bot plays Connect: what it is doing, the speed, and
+// the way to take over.
+HUDBar {
+    id: bar
+    objectName: "spectateBar"
+    property var autoPlay: null
+
+    height: 90
+    radius: 20
+    spacing: 18
+    horizontalInset: 24
+    verticalInset: 12
+
+    // "3D Hard Turtle · 2 cleared · 86 left · 1 reshuffle"; the board's description is not
+    // translated.
+    readonly property string detailLine: {
+        if (!vm || !autoPlay)
+            return ""
+        const parts = [(vm.is3DMode ? "3D" : "2D") + " " + vm.difficultyName + " " + vm.layoutTypeName,
+                       L10n.format(qsTranslate("L10n", "%lld cleared"), [autoPlay.boardsCleared]),
+                       L10n.format(qsTranslate("L10n", "%lld left"), [vm.remainingTileCount])]
+        if (vm.autoShuffleCount === 1)
+            parts.push(qsTranslate("L10n", "1 reshuffle"))
+        else if (vm.autoShuffleCount > 1)
+            parts.push(L10n.format(qsTranslate("L10n", "%lld reshuffles"), [vm.autoShuffleCount]))
+        return parts.join(" · ")
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 9
+            height: 9
+            radius: 4.5
+            color: bar.autoPlay && bar.autoPlay.isBetweenBoards ? "#ff9500" : "#34c759"
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            Text {
+                objectName: "spectateStatus"
+                text: bar.autoPlay ? bar.autoPlay.statusText : ""
+                color: bar.primary
+                font.family: Theme.serif
+                font.pixelSize: 13
+                font.weight: Font.Black
+            }
+            Text {
+                objectName: "spectateDetail"
+                text: bar.detailLine
+                color: bar.secondary
+                font.family: Theme.monospace
+                font.pixelSize: 10
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: 34
+        color: bar.secondary
+    }
+    SpectateSpeedPicker {
+        anchors.verticalCenter: parent.verticalCenter
+        settings: bar.autoPlay ? bar.autoPlay.settings : AutoPlaySettings
+        segmentWidth: 58
+        fontSize: 11
+    }
+    Rectangle {
+        objectName: "takeOver"
+        anchors.verticalCenter: parent.verticalCenter
+        width: takeOverText.implicitWidth + 28
+        height: takeOverText.implicitHeight + 16
+        radius: height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.18) }
+            GradientStop { position: 1; color: Theme.lacquerRed }
+        }
+        Text {
+            id: takeOverText
+            anchors.centerIn: parent
+            text: qsTranslate("L10n", "TAKE OVER")
+            color: "white"
+            font.family: Theme.serif
+            font.pixelSize: 13
+            font.weight: Font.Black
+        }
+        MouseArea {
+            id: takeOverArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: bar.autoPlay.stop(true)
+        }
+        ToolTipText {
+            visible: takeOverArea.containsMouse
+            text: qsTranslate("L10n", "Stop the bot and play yourself (Esc)")
+        }
+    }
+}
