@@ -146,6 +146,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_view->item(QStringLiteral("settingsSheet")));
     }
 
+    void aRequestedTabWinsOnceAndIsForgottenOnClose() {
+        QQuickItem* root = m_view->item(QStringLiteral("contentView"));
+        QMetaObject::invokeMethod(root, "openGameSettings", Q_ARG(QVariant, QStringLiteral("Bot")));
+        QQuickItem* sheet = nullptr;
+        QTRY_VERIFY((sheet = m_view->item(QStringLiteral("settingsSheet"))) && sheet->isVisible());
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Bot"));
+        m_view->grabAndKeep(QStringLiteral("settings-bot"));
+        m_view->click(m_view->item(QStringLiteral("doneButton")));
+        QTRY_VERIFY(!m_view->item(QStringLiteral("settingsSheet")));
+        QCOMPARE(root->property("settingsTab").toString(), QString());
+        m_view->click(m_view->item(QStringLiteral("openSettings")));
+        QTRY_VERIFY((sheet = m_view->item(QStringLiteral("settingsSheet"))) && sheet->isVisible());
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Connect"));
+        m_view->click(m_view->item(QStringLiteral("doneButton")));
+        QTRY_VERIFY(!m_view->item(QStringLiteral("settingsSheet")));
+    }
+
     void helpOpensItsWindowOnRequestOnly() {
         QVERIFY(!helpWindow() || !helpWindow()->isVisible());
         trigger("helpAction");
