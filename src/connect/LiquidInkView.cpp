@@ -44,8 +44,11 @@ public:
             frame.currentRenderPassDescriptor = MaterialRenderPass{m_clearColour};
             drawn = m_manager->draw(frame);
         }
-        if (!drawn) {
-            // Nothing of the simulation: the view is clear and the plate beneath shows.
+        if (!drawn && target) {
+            // Nothing of the simulation: the view is clear and the plate beneath shows. (A
+            // frame that cleared the field before finding its look incomplete left the field's
+            // framebuffer bound.)
+            target->bind();
             QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
             gl->glClearColor(0, 0, 0, 0);
             gl->glClear(GL_COLOR_BUFFER_BIT);

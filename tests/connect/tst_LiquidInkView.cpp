@@ -271,7 +271,7 @@ private Q_SLOTS:
         }
         Manager own(shaders.path());
         own.setBackgroundImage(m_plate);
-        loadStage(QStringLiteral("Jade Pavilion"), &own);
+        loadStage(QStringLiteral("Wet Window"), &own);
         // A view that cannot draw does not ask for frames of its own: ask for them.
         auto* ink = m_view->find<LiquidInkView>(QStringLiteral("ink"));
         const auto frames = [&](int count) {
@@ -280,15 +280,26 @@ private Q_SLOTS:
                 waitFrames(1);
             }
         };
-        frames(3);
-        QVERIFY(own.hasDevice());
+        own.addEvent(640, 360, kWidth, kHeight, 0.6);
+        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        frames(2);
+        QVERIFY(difference(m_view->grab(), m_plate, around(QPoint(640, 360), 30)) > 5.0);
         QVERIFY(!own.hasPipeline(Manager::Pipeline::glassCompute));
+
+        // The glass look cannot draw: the stain of the ink look must not stay on screen.
+        QTest::ignoreMessage(QtInfoMsg,
+                             "MaterialSimulationManager: Theme context switch to jadePavilion");
+        m_view->root()->setProperty("environment", QStringLiteral("Jade Pavilion"));
+        waitFrames(1);  // the one frame the switch asks for
+        const QImage shown = m_view->grab();
+        const QRect spot = around(QPoint(640, 360), 30);
+        QVERIFY2(difference(shown, m_plate, spot) < 1.0,
+                 qPrintable(QString::number(difference(shown, m_plate, spot))));
+        QVERIFY(difference(shown, m_plate, shown.rect()) < 1.0);
         own.addEvent(640, 360, kWidth, kHeight, 0.6);
         frames(3);
         QCOMPARE(own.pendingEvents().size(), std::size_t(1));
-        const QImage shown = m_view->grab();
-        QVERIFY(difference(shown, m_plate, shown.rect()) < 1.0);
-        // The ink look of the same manager draws.
+        // The ink look of the same manager draws again.
         QTest::ignoreMessage(QtInfoMsg,
                              "MaterialSimulationManager: Theme context switch to traditional");
         m_view->root()->setProperty("environment", QStringLiteral("Wet Window"));
