@@ -1,5 +1,7 @@
 #include "foundation/HouseAdCatalog.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -67,6 +69,11 @@ HouseAd decodeAd(const json& object) {
     }
     HouseAd ad;
     ad.id = text(required(object, "id"), "id");
+    // The id becomes part of a settings key.
+    static const QRegularExpression idForm(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
+    if (!idForm.match(ad.id).hasMatch()) {
+        throw Refusal{QStringLiteral("a message id is not of the form [A-Za-z0-9._-]{1,64}")};
+    }
     ad.title = text(required(object, "title"), "title");
     ad.subtitle = text(required(object, "subtitle"), "subtitle");
     ad.iconURL = text(required(object, "iconURL"), "iconURL");
@@ -138,9 +145,10 @@ QVariantMap HouseAd::toVariant() const {
         {QStringLiteral("iconURL"), pictureAddress(iconURL)},
         {QStringLiteral("heroImageURL"), pictureAddress(heroImageURL.value_or(QString()))},
         {QStringLiteral("ctaLabel"), ctaLabel}};
-    // Below 1 the card can be skipped at once.
+    // Below 1 the card can be skipped at once; it never waits longer than 30 s.
     const qint64 countdown = countdownSeconds.value_or(5);
-    map.insert(QStringLiteral("countdownSeconds"), countdown < 1 ? 0 : countdown);
+    map.insert(QStringLiteral("countdownSeconds"),
+               countdown < 1 ? 0 : std::min(countdown, kMaximumCountdownSeconds));
     return map;
 }
 
@@ -161,6 +169,9 @@ std::optional<HouseAdCatalog> decodeHouseAdCatalog(const QByteArray& bytes, QStr
         const json& ads = required(document, "ads");
         if (!ads.is_array()) {
             throw Refusal{QStringLiteral("\"ads\" is not an array")};
+        }
+        if (ads.size() > kMaximumCatalogMessages) {
+            throw Refusal{QStringLiteral("too many messages")};
         }
         for (const json& ad : ads) {
             catalog.ads.push_back(decodeAd(ad));

@@ -39,6 +39,10 @@ struct HouseAdCatalog {
 
 // Documents larger than this are refused before decoding.
 inline constexpr qint64 kMaximumCatalogBytes = 1 << 20;
+// A catalog with more messages than this is refused.
+inline constexpr std::size_t kMaximumCatalogMessages = 50;
+// The card has no close control: its countdown never runs longer than this.
+inline constexpr qint64 kMaximumCountdownSeconds = 30;
 
 // Strict decoding; none for any deviation from the document's form.
 std::optional<HouseAdCatalog> decodeHouseAdCatalog(const QByteArray& bytes,

@@ -11,10 +11,6 @@
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
 
-namespace {
-constexpr int kTransferTimeoutMs = 30000;
-}
-
 HouseAdManager& HouseAdManager::shared() {
     static HouseAdManager* manager = [] {
         const QUrl address(QString::fromUtf8(BuildSettings::houseAdsCatalogUrl));
@@ -94,7 +90,7 @@ void HouseAdManager::refreshCatalog() {
         return;
     }
     QNetworkRequest request(m_catalogURL);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setTransferTimeout(m_transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network.get(request);
@@ -113,8 +109,13 @@ void HouseAdManager::finishDownload(QNetworkReply* reply) {
     m_reply = nullptr;
     const auto done = qScopeGuard([this] { Q_EMIT refreshFinished(); });
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
-        qWarning().noquote() << "[HouseAdManager] catalog fetch failed: " + reply->errorString();
+    if (reply->error() != QNetworkReply::NoError) {
+        // An answer other than 200 is passed over quietly; a failed transfer (no answer, or a
+        // body cut short) is reported.
+        if (!status.isValid() || status.toInt() == 200) {
+            qWarning().noquote() << "[HouseAdManager] catalog fetch failed: " +
+                                        reply->errorString();
+        }
         return;
     }
     if (!status.isValid() || status.toInt() != 200) {

@@ -43,6 +43,8 @@ public:
     // Downloads the catalog unless the last download is less than an hour old.
     void refreshCatalog();
     void stampShown(const QString& id);
+    // How long a download may stall before it counts as failed (tests shorten it).
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
 Q_SIGNALS:
     void catalogChanged();
@@ -61,6 +63,7 @@ private:
     std::optional<QDateTime> m_lastFetchedAt;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
+    int m_transferTimeoutMs = 30000;
 };
 
 class AdService : public QObject {

@@ -38,6 +38,10 @@ public:
     int status = 200;
     QByteArray body;
     int requests = 0;
+    // Never answers at all.
+    bool silent = false;
+    // Announces more bytes than it sends, then hangs up.
+    bool truncate = false;
 
     FixedServer() {
         listen(QHostAddress::LocalHost);
@@ -46,11 +50,15 @@ public:
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
                 ++requests;
+                if (silent) {
+                    return;
+                }
+                const qsizetype announced = truncate ? body.size() * 2 : body.size();
                 const QByteArray head = QStringLiteral(
                                             "HTTP/1.1 %1 X\r\nContent-Length: %2\r\n"
                                             "Connection: close\r\n\r\n")
                                             .arg(status)
-                                            .arg(body.size())
+                                            .arg(announced)
                                             .toUtf8();
                 socket->write(head + body);
                 socket->disconnectFromHost();
@@ -194,6 +202,80 @@ private Q_SLOTS:
         const int before = server.requests;
         good->refreshCatalog();
         QCOMPARE(server.requests, before);
+    }
+
+    void badAnswersKeepTheCatalogAndTheCache_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("truncate");
+        const QByteArray good = catalogJson(adJson("new"));
+        QTest::newRow("not modified") << 304 << QByteArray() << false << false;
+        QTest::newRow("server error") << 500 << good << false << false;
+        QTest::newRow("no answer") << 200 << good << true << false;
+        QTest::newRow("truncated body") << 200 << good << false << true;
+        QTest::newRow("over the size cap")
+            << 200 << QByteArray(kMaximumCatalogBytes + 10, ' ') << false << false;
+        QTest::newRow("wrong type") << 200 << catalogJson(adJson("new"), "\"1\"") << false << false;
+        QTest::newRow("missing key deep inside")
+            << 200
+            << catalogJson(adJson("a") + "," +
+                           adJson("b").replace(QStringLiteral(", \"rewardOrbs\": 20"), QString()))
+            << false << false;
+    }
+    void badAnswersKeepTheCatalogAndTheCache() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, silent);
+        QFETCH(bool, truncate);
+        QTemporaryDir cache;
+        const QString cachePath = QDir(cache.path()).filePath(HouseAdManager::kCacheFileName);
+        const QByteArray old = catalogJson(adJson("old"));
+        QFile seed(cachePath);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(old);
+        seed.close();
+
+        FixedServer server;
+        server.status = status;
+        server.body = body;
+        server.silent = silent;
+        server.truncate = truncate;
+        auto m = manager(server.url(), cache.path());
+        m->setTransferTimeout(300);
+        QSignalSpy done(m.get(), &HouseAdManager::refreshFinished);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(m->catalog()->ads.at(0).id, QStringLiteral("old"));
+        QFile kept(cachePath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+
+    void untrustedFieldsAreBounded() {
+        // Ids become part of a settings key.
+        QVERIFY(!decodeHouseAdCatalog(catalogJson(adJson("a/../b"))));
+        QVERIFY(!decodeHouseAdCatalog(catalogJson(adJson(""))));
+        QVERIFY(!decodeHouseAdCatalog(catalogJson(adJson(QString(65, u'x')))));
+        QVERIFY(decodeHouseAdCatalog(catalogJson(adJson("A-z_0.9"))));
+        // At most 50 messages.
+        QStringList many;
+        for (int i = 0; i < 51; ++i) {
+            many << adJson(QStringLiteral("m%1").arg(i));
+        }
+        QVERIFY(!decodeHouseAdCatalog(catalogJson(many.join(u','))));
+        many.removeLast();
+        QVERIFY(decodeHouseAdCatalog(catalogJson(many.join(u','))));
+        // The countdown stays within 0 to 30 s; pictures only from the web or the game itself.
+        const auto catalog = decodeHouseAdCatalog(catalogJson(
+            adJson("long", "[\"linux\"]", ", \"countdownSeconds\": 3600") + "," +
+            adJson("negative", "[\"linux\"]",
+                   ", \"countdownSeconds\": -4, \"heroImageURL\": \"file:///etc/passwd\"")));
+        QVERIFY(catalog);
+        QCOMPARE(catalog->ads[0].toVariant().value(QStringLiteral("countdownSeconds")).toLongLong(),
+                 30);
+        const QVariantMap negative = catalog->ads[1].toVariant();
+        QCOMPARE(negative.value(QStringLiteral("countdownSeconds")).toLongLong(), 0);
+        QCOMPARE(negative.value(QStringLiteral("heroImageURL")).toString(), QString());
     }
 
     void bundledFallbackDecodesAndIsUsedWithoutCache() {

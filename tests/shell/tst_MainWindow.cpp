@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "connect/ConnectQt.h"
+#include "connect/DivozizViewModel.h"
 #include "foundation/AppLanguageStore.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
@@ -108,6 +110,46 @@ private Q_SLOTS:
         QTest::qWait(300);
         m_view->grabAndKeep(QStringLiteral("connect-board"));
         m_view->click(m_view->item(QStringLiteral("backToMenu")));
+        QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
+    }
+
+    void aSeededBoardIsPlayedToTheWinByClicks() {
+        m_view->click(m_view->item(QStringLiteral("connectButton")));
+        QQuickItem* solo = nullptr;
+        QTRY_VERIFY((solo = m_view->item(QStringLiteral("flyout:Solo"))) && solo->isVisible());
+        m_view->click(solo);
+        QTRY_VERIFY(m_view->item(QStringLiteral("connectBoard")) != nullptr);
+        auto* vm = qobject_cast<DivozizViewModel*>(
+            m_view->item(QStringLiteral("contentView"))->property("vm").value<QObject*>());
+        QVERIFY(vm);
+        vm->startNewGame(std::uint64_t{20261218}, false, true);
+        QTest::qWait(200);
+        m_view->grabAndKeep(QStringLiteral("board-seeded"));
+
+        // Every pair as the player finds it: the two tiles clicked on screen.
+        for (int step = 0; step < 400 && vm->gameStateName() == u"playing"; ++step) {
+            const auto pair = vm->board().findHint();
+            if (!pair) {
+                // A free reshuffle follows a board without moves.
+                QTest::qWait(200);
+                continue;
+            }
+            const int before = vm->remainingTileCount();
+            const auto& tiles = vm->allTiles();
+            for (std::size_t index : {pair->first, pair->second}) {
+                QQuickItem* tile =
+                    m_view->item(QStringLiteral("tile_") + connect::tileIdText(tiles[index].id));
+                QVERIFY(tile);
+                m_view->click(tile);
+            }
+            QTRY_VERIFY(vm->remainingTileCount() < before);
+        }
+        QTRY_COMPARE(vm->gameStateName(), QStringLiteral("won"));
+        QQuickItem* victory = nullptr;
+        QTRY_VERIFY((victory = m_view->item(QStringLiteral("victoryContent"))) != nullptr);
+        QTest::qWait(400);
+        m_view->grabAndKeep(QStringLiteral("victory-screen"));
+        m_view->click(ViewHarness::item(victory, QStringLiteral("mainMenuButton")));
         QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
     }
 

@@ -8,6 +8,8 @@ Item {
     anchors.fill: parent
 
     Component.onCompleted: HouseAdPresenter.registerHost(host)
+    // A card that goes away with its window still ends, unwatched, so the shop is never left busy.
+    Component.onDestruction: if (HouseAdPresenter.isPresenting) HouseAdPresenter.finish(false)
 
     Popup {
         id: sheet
