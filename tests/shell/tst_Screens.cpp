@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "foundation/AppLanguageStore.h"
+#include "foundation/AutoPlaySettings.h"
 #include "foundation/EconomyManager.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
@@ -161,6 +163,40 @@ private Q_SLOTS:
         QCOMPARE(board()->property("isHardMode").toBool(), false);
         QCOMPARE(calls(), QStringList{"startNewGame(false,false)"});
         QVERIFY(!item("gravityToggle")->isEnabled());
+    }
+
+    void everyTabChangesItsSetting() {
+        show("settings");
+        QQuickItem* sheet = item("settings");
+        QQuickItem* tabs = item("tabBar");
+        // The tabs of this build: the Classic and Match tabs wait for their modes.
+        QVERIFY(ViewHarness::item(tabs, QStringLiteral("segment:General")));
+        QVERIFY(!ViewHarness::item(tabs, QStringLiteral("segment:Classic")));
+        QVERIFY(!ViewHarness::item(tabs, QStringLiteral("segment:Match")));
+
+        m_view->click(ViewHarness::item(tabs, QStringLiteral("segment:General")));
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("General"));
+        QQuickItem* language = item("languageDropdown");
+        QVERIFY(language);
+        m_view->click(ViewHarness::item(language, QStringLiteral("dropdownHeader")));
+        QTRY_VERIFY(ViewHarness::item(language, QStringLiteral("dropdownList"))->isVisible());
+        m_view->click(ViewHarness::items(language, QStringLiteral("dropdownOption")).at(3));
+        QCOMPARE(AppLanguageStore::shared().selected(), AppLanguage::zhHans);
+        m_view->grabAndKeep(QStringLiteral("settings-general-zh"));
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
+
+        m_view->click(ViewHarness::item(tabs, QStringLiteral("segment:Bot")));
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Bot"));
+        const bool chained = AutoPlaySettings::shared().chainBoards();
+        QQuickItem* chain = item("chainToggle");
+        m_view->click(ViewHarness::item(chain, QStringLiteral("toggleSwitch")));
+        QCOMPARE(AutoPlaySettings::shared().chainBoards(), !chained);
+        QCOMPARE(Defaults::shared().boolValue(AutoPlaySettings::kChainBoardsKey, chained),
+                 !chained);
+        m_view->click(ViewHarness::item(item("speedBar"), QStringLiteral("segment:Fast")));
+        QCOMPARE(AutoPlaySettings::shared().speed(), AutoPlaySettings::Speed::fast);
+        m_view->click(ViewHarness::item(tabs, QStringLiteral("segment:Connect")));
+        QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Connect"));
     }
 
     void cleanupTestCase() {
