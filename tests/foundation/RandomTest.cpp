@@ -85,6 +85,37 @@ TEST(SeededRandomNumberGenerator, SameSeedSameSequence) {
     }
 }
 
+TEST(SeededRandomNumberGenerator, DuelReferenceDrawsFromSeedZero) {
+    // Both sides of a duel deal from these draws; any change to them changes the boards.
+    auto draws = SeededRandomNumberGenerator::fromSeed(0);
+    std::vector<std::uint64_t> below10;
+    for (int i = 0; i < 8; ++i) {
+        below10.push_back(randomBounded(draws, 10));
+    }
+    EXPECT_EQ(below10, (std::vector<std::uint64_t>{6, 7, 1, 4, 7, 9, 4, 5}));
+
+    auto shuffler = SeededRandomNumberGenerator::fromSeed(0);
+    std::vector<int> list(10);
+    std::iota(list.begin(), list.end(), 0);
+    randomShuffle(shuffler, list);
+    EXPECT_EQ(list, (std::vector<int>{6, 7, 2, 5, 8, 9, 1, 4, 3, 0}));
+}
+
+TEST(SeededRandomNumberGenerator, CopyIsAnIndependentSequence) {
+    auto original = SeededRandomNumberGenerator::fromSeed(5);
+    const auto before = original;
+    auto copy = original;
+    for (int i = 0; i < 10; ++i) {
+        copy.next();
+    }
+    EXPECT_EQ(original, before);
+
+    // Shuffling one element draws nothing either.
+    std::vector<int> one{1};
+    randomShuffle(original, one);
+    EXPECT_EQ(original, before);
+}
+
 TEST(RandomBounded, ReferenceDrawsAndWordCounts) {
     auto rng = SeededRandomNumberGenerator::fromSeed(42);
     const std::uint64_t bounds[] = {144, 143, 10, 2, 1, 1000000007};
