@@ -299,18 +299,13 @@ void DivozizViewModel::startNewGame(std::optional<std::uint64_t> seed, bool play
 
 bool DivozizViewModel::tapTile(const QString& tileId) {
     const auto id = tileIdFromText(tileId);
-    if (!id) {
-        return false;
-    }
-    DivozizTile tile;
-    tile.id = *id;
-    return tapTile(tile);
+    return id ? tapTile(*id) : false;
 }
 
-bool DivozizViewModel::tapTile(const DivozizTile& tapped) {
-    // Step 1. Clicks that cannot act. The tile is looked up by its id: a stale copy in the
-    // caller's hands can never pick a removed tile or pair two different faces.
-    const auto found = m_board.indexOf(tapped.id);
+bool DivozizViewModel::tapTile(const TileId& id) {
+    // Step 1. Clicks that cannot act. The tile's state is the board's: no stale copy in the
+    // caller's hands can pick a removed tile or pair two different faces.
+    const auto found = m_board.indexOf(id);
     if (m_isFrozen || !found) {
         return false;
     }
@@ -318,7 +313,6 @@ bool DivozizViewModel::tapTile(const DivozizTile& tapped) {
     if (tile.isEmpty || tile.isCovered) {
         return false;
     }
-    bool matched = false;
     const auto selected = m_selected ? liveTile(*m_selected) : std::nullopt;
     if (!selected || selected->isCovered) {
         // Step 2. First tile (also when the old selection can no longer be picked).
@@ -331,21 +325,9 @@ bool DivozizViewModel::tapTile(const DivozizTile& tapped) {
         Haptics::perform(Haptics::Pattern::generic);
     } else if (auto path = sameFace(*selected, tile) ? m_board.connectionPath(*selected, tile)
                                                      : std::nullopt) {
-        // Step 4 and 5. A match. The pair is scored before the board is checked for the win, so
-        // the win's experience includes the last pair's points.
-        saveSnapshot();
-        setLastMatchPath(std::move(*path));
-        assign(m_lastMatchZ, std::max(selected->z, tile.z), &DivozizViewModel::lastMatchZChanged);
-        Q_EMIT gameEvents(DivozizGameEvent::match(*selected, tile));
-        removeTiles(selected->id, tile.id);
-        setSelected(std::nullopt);
-        setHinted({});
-        scoreMatch();
-        afterRemoval();
-        play(SoundEffect::match);
-        Haptics::perform(Haptics::Pattern::alignment);
-        Scheduler::shared().after(kMatchLineLife, this, [this] { clearMatchPath(); });
-        matched = true;
+        // Step 4 and 5.
+        matchTiles(*selected, tile, std::move(*path));
+        return true;
     } else {
         // Step 6. A mismatch: the clicked tile becomes the selection.
         setSelected(tile.id);
@@ -356,8 +338,27 @@ bool DivozizViewModel::tapTile(const DivozizTile& tapped) {
         setCombo(combo);
     }
     // Step 7.
-    syncSelectionFlags();
-    return matched;
+    publishTiles();
+    return false;
+}
+
+void DivozizViewModel::matchTiles(const DivozizTile& first, const DivozizTile& second, Path path) {
+    saveSnapshot();
+    setLastMatchPath(std::move(path));
+    assign(m_lastMatchZ, std::max(first.z, second.z), &DivozizViewModel::lastMatchZChanged);
+    Q_EMIT gameEvents(DivozizGameEvent::match(first, second));
+    // Gravity (flat hard boards) and the covered flags follow inside the board.
+    m_board.removePair(first.id, second.id);
+    setSelected(std::nullopt);
+    setHinted({});
+    // The pair is scored before the board is checked for the win, so the win's experience
+    // includes the last pair's points.
+    scoreMatch();
+    publishTiles();
+    afterRemoval();
+    play(SoundEffect::match);
+    Haptics::perform(Haptics::Pattern::alignment);
+    Scheduler::shared().after(kMatchLineLife, this, [this] { clearMatchPath(); });
 }
 
 void DivozizViewModel::clearMatchPath() {
@@ -365,14 +366,9 @@ void DivozizViewModel::clearMatchPath() {
 }
 
 void DivozizViewModel::removePair(const TileId& id1, const TileId& id2) {
-    removeTiles(id1, id2);
-    afterRemoval();
-}
-
-void DivozizViewModel::removeTiles(const TileId& id1, const TileId& id2) {
-    // Gravity (flat hard boards) and the covered flags follow inside the board.
     m_board.removePair(id1, id2);
     publishTiles();
+    afterRemoval();
 }
 
 void DivozizViewModel::afterRemoval() {
@@ -427,7 +423,7 @@ void DivozizViewModel::restoreSnapshot(GameSnapshot snapshot) {
     setSelected(std::nullopt);
     setHinted({});
     m_board.updateCoveredFlags();
-    syncSelectionFlags();
+    publishTiles();
 }
 
 void DivozizViewModel::scoreMatch() {
@@ -503,47 +499,39 @@ void DivozizViewModel::refreshTotalXP() {
 // Shuffle, rescue and hint
 
 void DivozizViewModel::shuffleBoard(bool free) {
-    if (free) {
-        spinBoard();
-        reshuffleFreeTiles();
-        reshuffleUntilMovable();
-        m_board.updateCoveredFlags();
-        clearSelectionAndHint();
-        publishTiles();
-        play(SoundEffect::shuffle);
-        Q_EMIT gameEvents(DivozizGameEvent::shuffle());
-        return;
-    }
-    if (economy().orbBalance() < EconomyManager::kShuffleCost) {
-        play(SoundEffect::error);
+    if (!free) {
+        if (economy().orbBalance() < EconomyManager::kShuffleCost) {
+            play(SoundEffect::error);
+            Haptics::perform(Haptics::Pattern::generic);
+            return;
+        }
+        // The paid shuffle is one undo step; its snapshot is taken before the charge.
+        saveSnapshot();
+        economy().spendForShuffle();
         Haptics::perform(Haptics::Pattern::generic);
-        return;
     }
-    saveSnapshot();
-    economy().spendForShuffle();
-    spinBoard();
-    reshuffleFreeTiles();
-    play(SoundEffect::shuffle);
-    Haptics::perform(Haptics::Pattern::generic);
-    reshuffleUntilMovable();
-    clearSelectionAndHint();
-    m_board.updateCoveredFlags();
-    publishTiles();
-    // Sent once the board is final, as the free shuffle does: a duel opponent is sent the board
-    // that is actually played, not the first re-deal.
-    Q_EMIT gameEvents(DivozizGameEvent::shuffle());
+    redealFaces(true);
 }
 
-void DivozizViewModel::reshuffleFreeTiles() {
-    // Published by the caller once its re-deals are done.
+void DivozizViewModel::redealFaces(bool withSound) {
+    // The one re-deal of the free shuffle, the paid one and the opponent's Shuffle Storm: a spin,
+    // the faces re-dealt until a move exists (at most 1 + 50 times), the covered flags, no
+    // selection and no hint, one publication, and then the event, so that a duel opponent is
+    // sent the board that is actually played.
+    spinBoard();
     auto source = draws();
     m_board.reshuffleFreeTiles(source);
-}
-
-void DivozizViewModel::reshuffleUntilMovable() {
     for (int retry = 0; retry < kMaxReshuffleRetries && !m_board.hasAvailableMoves(); ++retry) {
-        reshuffleFreeTiles();
+        m_board.reshuffleFreeTiles(source);
     }
+    m_board.updateCoveredFlags();
+    setSelected(std::nullopt);
+    setHinted({});
+    publishTiles();
+    if (withSound) {
+        play(SoundEffect::shuffle);
+    }
+    Q_EMIT gameEvents(DivozizGameEvent::shuffle());
 }
 
 void DivozizViewModel::spinBoard() {
@@ -553,7 +541,7 @@ void DivozizViewModel::spinBoard() {
 void DivozizViewModel::clearSelectionAndHint() {
     setSelected(std::nullopt);
     setHinted({});
-    syncSelectionFlags();
+    publishTiles();
 }
 
 void DivozizViewModel::showHint() {
@@ -580,11 +568,6 @@ void DivozizViewModel::showHint() {
 
 // ---------------------------------------------------------------------------------------------
 // Questions and duel hooks
-
-bool DivozizViewModel::keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) {
-    // The look-ahead leaves the board as it was; nothing is published.
-    return m_board.keepsMovesAfterRemoving(id1, id2);
-}
 
 double DivozizViewModel::progress() const {
     const auto& tiles = m_board.tiles();
@@ -616,13 +599,7 @@ void DivozizViewModel::copyBoardSettings(DivozizViewModel* from) {
 
 void DivozizViewModel::applyShuffleStorm() {
     // The opponent's power-up: free, silent, no undo entry; it re-deals even a board with moves.
-    spinBoard();
-    reshuffleFreeTiles();
-    reshuffleUntilMovable();
-    m_board.updateCoveredFlags();
-    clearSelectionAndHint();
-    publishTiles();
-    Q_EMIT gameEvents(DivozizGameEvent::shuffle());
+    redealFaces(false);
 }
 
 void DivozizViewModel::applyTileFreeze(double seconds) {
@@ -647,14 +624,10 @@ void DivozizViewModel::setFlagTemporarily(bool& flag, void (DivozizViewModel::*c
 // Publishing
 
 void DivozizViewModel::publishTiles() {
+    m_board.syncSelection(m_selected);
     if (m_tileModel->publish(m_board.tiles())) {
         Q_EMIT allTilesChanged();
     }
-}
-
-void DivozizViewModel::syncSelectionFlags() {
-    m_board.syncSelection(m_selected);
-    publishTiles();
 }
 
 std::optional<DivozizViewModel::DivozizTile> DivozizViewModel::liveTile(const TileId& id) const {
@@ -758,8 +731,13 @@ void DivozizViewModel::setCurrentBackground(const QString& name, Atmosphere atmo
 void DivozizViewModel::setBoardGeometry() {
     // The rules read the current settings at once (the gravity rule reads hard mode at every
     // removal); only the tiles themselves wait for the next deal.
+    const int width = gridWidthUnits();
+    const int height = gridHeightUnits();
     m_board.setGeometry({m_boardShape, m_difficulty, m_is3DMode});
     m_board.setHardMode(m_isHardMode);
+    if (width != gridWidthUnits() || height != gridHeightUnits()) {
+        Q_EMIT gridChanged();
+    }
 }
 
 DrawSource DivozizViewModel::draws() {
@@ -798,6 +776,14 @@ void DivozizViewModel::setCurrentTileSet(TileSet set) {
 
 void DivozizViewModel::setCurrentTileSetIndex(int index) {
     setCase(kAllTileSets, index, &DivozizViewModel::setCurrentTileSet);
+}
+
+QString DivozizViewModel::materialTheme() const {
+    return qtText(connect::materialTheme(m_environment));
+}
+
+qint64 DivozizViewModel::newRecordReward() {
+    return EconomyManager::kBestTimeReward;
 }
 
 QString DivozizViewModel::currentAtmosphereName() const {

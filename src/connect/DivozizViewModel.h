@@ -56,6 +56,9 @@ class DivozizViewModel : public QObject {
                    currentTileSetChanged)
     Q_PROPERTY(QString currentTileSetName READ currentTileSetName NOTIFY currentTileSetChanged)
     Q_PROPERTY(QString currentBackground READ currentBackground NOTIFY currentBackgroundChanged)
+    // The room's looks: the ink simulation's theme and whether bars over it are dark.
+    Q_PROPERTY(QString materialTheme READ materialTheme NOTIFY currentEnvironmentChanged)
+    Q_PROPERTY(bool darkChrome READ darkChrome NOTIFY currentEnvironmentChanged)
     Q_PROPERTY(int currentAtmosphere READ currentAtmosphereIndex NOTIFY currentAtmosphereChanged)
     Q_PROPERTY(
         QString currentAtmosphereName READ currentAtmosphereName NOTIFY currentAtmosphereChanged)
@@ -109,6 +112,11 @@ class DivozizViewModel : public QObject {
     Q_PROPERTY(
         int boardShape READ boardShapeIndex WRITE setBoardShapeIndex NOTIFY boardShapeChanged)
     Q_PROPERTY(QString boardShapeName READ boardShapeName NOTIFY boardShapeChanged)
+    // The span of the board in half-tile units, for the shape and difficulty of the next deal.
+    Q_PROPERTY(int gridWidthUnits READ gridWidthUnits NOTIFY gridChanged)
+    Q_PROPERTY(int gridHeightUnits READ gridHeightUnits NOTIFY gridChanged)
+    // The Orbs a new best time pays.
+    Q_PROPERTY(qint64 newRecordReward READ newRecordReward CONSTANT)
     Q_PROPERTY(double progress READ progress NOTIFY allTilesChanged)
     Q_PROPERTY(int remainingTileCount READ remainingTileCount NOTIFY allTilesChanged)
     Q_PROPERTY(bool isStuck READ isStuck NOTIFY allTilesChanged)
@@ -166,9 +174,11 @@ public:
     }
 
     // --- Play
-    // True only for the click that completes a match. The tile is found by its id in the board:
-    // whatever else the caller's copy says is not trusted.
-    bool tapTile(const DivozizTile& tile);
+    // A click on the tile with this id; true only for the click that completes a match. The
+    // tile's state is read from the board.
+    bool tapTile(const TileId& id);
+    // The same for a caller's copy of a tile (only its id counts) and for an id text from QML.
+    bool tapTile(const DivozizTile& tile) { return tapTile(tile.id); }
     Q_INVOKABLE bool tapTile(const QString& tileId);
     Q_INVOKABLE void undoMove();
     Q_INVOKABLE void shuffleBoard(bool free);
@@ -182,7 +192,10 @@ public:
     }
     bool hasAvailableMoves() const { return m_board.hasAvailableMoves(); }
     bool isStuck() const { return m_board.isStuck(); }
-    bool keepsMovesAfterRemoving(const TileId& id1, const TileId& id2);
+    // The board still has a move (or is cleared) once these two are gone; asked of a copy.
+    bool keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) const {
+        return m_board.keepsMovesAfterRemoving(id1, id2);
+    }
     double progress() const;
     int remainingTileCount() const { return static_cast<int>(m_board.liveCount()); }
     const std::vector<DivozizTile>& allTiles() const { return m_board.tiles(); }
@@ -216,6 +229,8 @@ public:
     void setCurrentTileSet(TileSet set);
     void setCurrentTileSetIndex(int index);
     QString currentBackground() const { return m_currentBackground; }
+    QString materialTheme() const;
+    bool darkChrome() const { return connect::hasDarkChrome(m_environment); }
     Atmosphere currentAtmosphere() const { return m_atmosphere; }
     int currentAtmosphereIndex() const { return static_cast<int>(m_atmosphere); }
     QString currentAtmosphereName() const;
@@ -279,6 +294,9 @@ public:
     int boardShapeIndex() const { return static_cast<int>(m_boardShape); }
     QString boardShapeName() const;
     void setBoardShapeIndex(int index);
+    int gridWidthUnits() const { return m_board.geometry().widthUnits(); }
+    int gridHeightUnits() const { return m_board.geometry().heightUnits(); }
+    static qint64 newRecordReward();
     const std::optional<SeededRandomNumberGenerator>& seededRNG() const { return m_seededRNG; }
     static QStringList environmentNames();
     static QStringList tileSetNames();
@@ -330,6 +348,7 @@ Q_SIGNALS:
     void isAutoPlayingChanged();
     void autoShuffleCountChanged();
     void boardShapeChanged();
+    void gridChanged();
 
 private:
     struct Room {
@@ -345,7 +364,7 @@ private:
                  void (DivozizViewModel::*setter)(Enum));
 
     // Steps of play.
-    void removeTiles(const TileId& id1, const TileId& id2);
+    void matchTiles(const DivozizTile& first, const DivozizTile& second, connect::Path path);
     void afterRemoval();
     void checkForWin();
     void saveBestTime();
@@ -354,14 +373,13 @@ private:
     void restoreSnapshot(connect::GameSnapshot snapshot);
     void scoreMatch();
     void clearMatchPath();
-    void reshuffleFreeTiles();
-    void reshuffleUntilMovable();
+    void redealFaces(bool withSound);
     void spinBoard();
     void setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(), double seconds);
 
-    // Publishing.
+    // Publishing. Every action ends in one publication of the tile list, which also brings the
+    // tiles' selection flags in line with the one selection, m_selected.
     void publishTiles();
-    void syncSelectionFlags();
     void setSelected(std::optional<TileId> id);
     void setHinted(std::vector<TileId> ids);
     void setCombo(const connect::ComboState& combo);

@@ -195,6 +195,41 @@ TEST(LookAhead, SeesADeadEndAndLeavesTheBoardAsItFoundIt) {
     EXPECT_FALSE(board.tiles()[board.indexOf(x0).value()].isEmpty);
 }
 
+// On a stacked board the question uncovers tiles on its way to the answer; the board asked keeps
+// every covered flag as it was.
+TEST(LookAhead, AStackedBoardKeepsItsCoveredTiles) {
+    struct Case {
+        const char* name;
+        std::vector<DivozizTile> tiles;
+        std::uint64_t taken1, taken2;
+        bool keepsMoves;
+    };
+    const Case cases[] = {
+        {"taking the upper b frees the a pair",
+         {tileAt(0, 0, 0, "a", 1), tileAt(0, 0, 1, "b", 2), tileAt(6, 0, 0, "b", 3),
+          tileAt(10, 0, 0, "a", 4)},
+         2,
+         3,
+         true},
+        {"taking the b pair leaves two covered a and two odd faces",
+         {tileAt(0, 0, 0, "a", 1), tileAt(0, 0, 1, "x", 2), tileAt(4, 0, 0, "b", 3),
+          tileAt(6, 0, 0, "b", 4), tileAt(10, 0, 0, "a", 5), tileAt(10, 0, 1, "y", 6)},
+         3,
+         4,
+         false},
+    };
+    for (const auto& c : cases) {
+        ConnectBoard board(kClassicEasyStacked, c.tiles);
+        board.updateCoveredFlags();
+        ASSERT_TRUE(board.tiles()[0].isCovered) << c.name;
+        const auto before = board.tiles();
+        EXPECT_EQ(board.keepsMovesAfterRemoving(TileId{0, c.taken1}, TileId{0, c.taken2}),
+                  c.keepsMoves)
+            << c.name;
+        EXPECT_EQ(board.tiles(), before) << c.name;
+    }
+}
+
 TEST(LookAhead, FlatHardBoardsAreNotLookedAt) {
     const auto tiles = flatTiles({"y.........", "....#.....", "...#y#....", "....#...xx"});
     ConnectBoard board(kLandscapeEasyFlat, tiles);

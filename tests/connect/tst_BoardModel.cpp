@@ -2,6 +2,7 @@
 // sound switches, the published selection and tiles, and the free reshuffle's board stamp.
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "connect/ConnectQt.h"
 #include "connect/ModelFixture.h"
@@ -283,6 +284,31 @@ private Q_SLOTS:
                              [](const auto& t) { return t.isSelected; }));
     }
 
+    // Each action reaches the views as one change of the tile list, whatever it moved.
+    void everyActionPublishesTheTilesOnce() {
+        DivozizViewModel vm;
+        vm.set3DMode(true);
+        vm.startNewGame(std::uint64_t{6}, false, false);
+        ModelEnvironment::setOrbs(20);
+        const auto pair = firstPair(vm).value();
+        QSignalSpy published(&vm, &DivozizViewModel::allTilesChanged);
+        const std::pair<const char*, std::function<void()>> actions[] = {
+            {"a first click", [&] { vm.tapTile(pair.first); }},
+            {"the same tile again", [&] { vm.tapTile(pair.first.id); }},
+            {"the first tile once more", [&] { vm.tapTile(pair.first); }},
+            {"the match", [&] { QVERIFY(vm.tapTile(pair.second)); }},
+            {"a paid shuffle", [&] { vm.shuffleBoard(false); }},
+            {"an undo", [&] { vm.undoMove(); }},
+            {"a shuffle storm", [&] { vm.applyShuffleStorm(); }},
+            {"a new deal", [&] { vm.startNewGame(std::uint64_t{7}, false, false); }},
+        };
+        for (const auto& [name, action] : actions) {
+            published.clear();
+            action();
+            QVERIFY2(published.count() == 1, name);
+        }
+    }
+
     void tileListResetsOnADealAndUpdatesRowsOnAMatch() {
         DivozizViewModel vm;
         QSignalSpy resets(vm.tiles(), &QAbstractItemModel::modelReset);
@@ -350,6 +376,30 @@ private Q_SLOTS:
         QCOMPARE(player.currentBackground(), QStringLiteral("bg_courtyard_2"));
         QCOMPARE(opponent.currentBackground(), QStringLiteral("bg_courtyard_4"));
         QVERIFY(opponent.allTiles().empty());  // nothing is dealt
+    }
+
+    // What the views used to work out for themselves: the room's looks and the grid's span.
+    void theRoomsLooksAndTheGridArePublished() {
+        DivozizViewModel vm;
+        const std::tuple<GameEnvironment, const char*, bool> looks[] = {
+            {GameEnvironment::wetWindow, "traditional", false},
+            {GameEnvironment::jadePavilion, "jadePavilion", false},
+            {GameEnvironment::neonDynasty, "traditional", true},
+            {GameEnvironment::snowTemple, "traditional", false},
+        };
+        for (const auto& [environment, theme, dark] : looks) {
+            vm.setCurrentEnvironment(environment);
+            QCOMPARE(vm.materialTheme(), QString::fromLatin1(theme));
+            QCOMPARE(vm.darkChrome(), dark);
+        }
+        QCOMPARE(std::pair(vm.gridWidthUnits(), vm.gridHeightUnits()), std::pair(20, 8));
+        QSignalSpy grid(&vm, &DivozizViewModel::gridChanged);
+        vm.setDifficulty(Difficulty::hard);
+        QCOMPARE(std::pair(vm.gridWidthUnits(), vm.gridHeightUnits()), std::pair(40, 16));
+        QCOMPARE(grid.count(), 1);
+        DivozizViewModel square(BoardShape::classicSquare);
+        square.setDifficulty(Difficulty::medium);
+        QCOMPARE(std::pair(square.gridWidthUnits(), square.gridHeightUnits()), std::pair(16, 16));
     }
 
     void boardShapeIsFixedOnceDealt() {

@@ -16,19 +16,14 @@ Item {
     // The window's content size: the reference of the ink splashes (ignored while not positive).
     property size screenSize: Qt.size(0, 0)
 
-    // Grid extents in half-tile units by board shape (0 square, 1 landscape) and difficulty.
-    readonly property var widthUnits: [[12, 16, 20], [20, 28, 40]]
-    readonly property var heightUnits: [[12, 16, 20], [8, 12, 16]]
-
     readonly property int environment: vm.currentEnvironment
     readonly property var layout: layoutMetrics(width, height)
 
     function layoutMetrics(w, h) {
-        const shape = vm.boardShape === 1 ? 1 : 0
-        const difficulty = Math.max(0, Math.min(2, vm.difficulty))
+        // Half a unit more on stacked boards for the layers' lift.
         const extra = vm.is3DMode ? 0.5 : 0
-        const wu = widthUnits[shape][difficulty] + extra
-        const hu = heightUnits[shape][difficulty] + extra
+        const wu = vm.gridWidthUnits + extra
+        const hu = vm.gridHeightUnits + extra
         const usableW = Math.max(100, w - 2 * 24)
         const usableH = Math.max(100, h - 2 * 16)
         const unit = Math.min(usableW / wu, usableH / (hu * 1.35), 110)

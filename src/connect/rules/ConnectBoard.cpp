@@ -198,7 +198,7 @@ bool ConnectBoard::isStuck() const {
     return live >= 2 && free < 2;
 }
 
-bool ConnectBoard::keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) {
+bool ConnectBoard::keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) const {
     // Gravity would change the board; no look-ahead is made for it.
     if (!m_geometry.is3DMode && m_hardMode) {
         return true;
@@ -208,25 +208,11 @@ bool ConnectBoard::keepsMovesAfterRemoving(const TileId& id1, const TileId& id2)
     if (!first || !second) {
         return true;
     }
-    std::vector<bool> covered;
-    covered.reserve(m_tiles.size());
-    for (const auto& tile : m_tiles) {
-        covered.push_back(tile.isCovered);
-    }
-    // The removed flags are put back as they were, so a tile that was already gone stays gone.
-    const bool firstWasEmpty = m_tiles[*first].isEmpty;
-    const bool secondWasEmpty = m_tiles[*second].isEmpty;
-    editTiles()[*first].isEmpty = true;
-    editTiles()[*second].isEmpty = true;
-    updateCoveredFlags();
-    const bool answer = isCleared() || hasAvailableMoves();
-    auto& tiles = editTiles();
-    tiles[*second].isEmpty = secondWasEmpty;
-    tiles[*first].isEmpty = firstWasEmpty;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i].isCovered = covered[i];
-    }
-    return answer;
+    ConnectBoard after(m_geometry, m_tiles);
+    after.m_tiles[*first].isEmpty = true;
+    after.m_tiles[*second].isEmpty = true;
+    after.updateCoveredFlags();
+    return after.isCleared() || after.hasAvailableMoves();
 }
 
 std::vector<std::optional<std::string>> ConnectBoard::liveFacePool() const {

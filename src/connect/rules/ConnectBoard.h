@@ -56,9 +56,9 @@ public:
     bool hasAvailableMoves() const;
     // At least two tiles are live but fewer than two are free.
     bool isStuck() const;
-    // The board still has a move, or is cleared, once the two tiles are gone; the board is left
-    // exactly as it was found.
-    bool keepsMovesAfterRemoving(const TileId& id1, const TileId& id2);
+    // The board would still have a move, or be cleared, once the two tiles are gone. The question
+    // is put to a copy; this board is never touched.
+    bool keepsMovesAfterRemoving(const TileId& id1, const TileId& id2) const;
 
     // Gives two joinable free tiles one face and deals the other faces of the live tiles afresh.
     void reshuffleFreeTiles(DrawSource& draws);

@@ -226,6 +226,10 @@ std::span<const Plate> plates(GameEnvironment environment) {
     return {};
 }
 
+std::string_view materialTheme(GameEnvironment environment) {
+    return environment == GameEnvironment::jadePavilion ? "jadePavilion" : "traditional";
+}
+
 const Plate& plateAt(GameEnvironment environment, std::int64_t index) {
     const auto list = plates(environment);
     const auto count = static_cast<std::int64_t>(list.size());

@@ -118,6 +118,13 @@ std::span<const Plate> plates(GameEnvironment environment);
 const Plate& plateAt(GameEnvironment environment, std::int64_t index);
 inline constexpr std::string_view kFallbackBackground = "background_01";
 
+// The looks a room gives the screens over it: the ink simulation's theme ("jadePavilion" in the
+// Jade Pavilion, "traditional" elsewhere), and dark bars with light text (Neon Dynasty only).
+std::string_view materialTheme(GameEnvironment environment);
+inline bool hasDarkChrome(GameEnvironment environment) {
+    return environment == GameEnvironment::neonDynasty;
+}
+
 // The base face list of a tile set, in its fixed order.
 const std::vector<std::string>& faceList(TileSet set);
 

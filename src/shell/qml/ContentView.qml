@@ -77,8 +77,7 @@ Item {
     // model hands the plate itself whenever it changes; the theme and the scheme are set here.
     function applyMaterialBackground() {
         vm.applyRoomBackground()
-        MaterialSimulationManager.currentTheme =
-            vm.currentEnvironmentName === "Jade Pavilion" ? "jadePavilion" : "traditional"
+        MaterialSimulationManager.currentTheme = vm.materialTheme
         MaterialSimulationManager.isDarkMode = root.darkScheme
     }
     // The desktop's colour scheme, read from its palette.
@@ -309,7 +308,7 @@ Item {
         onClosed: ReviewPrompter.showThanks = false
         ThanksBonusDialog {
             anchors.fill: parent
-            amount: 10
+            amount: ReviewPrompter.thanksBonusAmount
             onDone: ReviewPrompter.showThanks = false
         }
     }

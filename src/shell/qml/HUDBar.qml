@@ -10,7 +10,7 @@ Rectangle {
     property real horizontalInset: 16
     property real verticalInset: 12
     default property alias content: row.data
-    readonly property bool dark: !!vm && vm.currentEnvironmentName === "Neon Dynasty"
+    readonly property bool dark: !!vm && vm.darkChrome
     // The text colour that reads on this bar.
     readonly property color primary: dark ? "white" : Qt.rgba(0.08, 0.06, 0.05, 0.92)
     readonly property color secondary: dark ? Qt.rgba(1, 1, 1, 0.6) : Qt.rgba(0.15, 0.12, 0.1, 0.55)

@@ -20,10 +20,10 @@ HUDBar {
         objectName: "shuffleCell"
         anchors.verticalCenter: parent.verticalCenter
         title: "Shuffle"
-        cost: 3
+        cost: bar.economy.shuffleCost
         icon: "arrow.triangle.2.circlepath"
         shortcut: "r"
-        canAfford: bar.economy.orbBalance >= 3
+        canAfford: bar.economy.orbBalance >= cost
         primary: bar.primary
         secondary: bar.secondary
         onActivated: bar.vm.shuffleBoard(false)
@@ -32,10 +32,10 @@ HUDBar {
         objectName: "undoCell"
         anchors.verticalCenter: parent.verticalCenter
         title: "Undo"
-        cost: 2
+        cost: bar.economy.undoCost
         icon: "arrow.uturn.backward"
         shortcut: "z"
-        canAfford: !!bar.vm && bar.vm.undoCount > 0 && bar.economy.orbBalance >= 2
+        canAfford: !!bar.vm && bar.vm.undoCount > 0 && bar.economy.orbBalance >= cost
         primary: bar.primary
         secondary: bar.secondary
         onActivated: bar.vm.undoMove()
@@ -44,10 +44,10 @@ HUDBar {
         objectName: "hintCell"
         anchors.verticalCenter: parent.verticalCenter
         title: "Hint"
-        cost: 1
+        cost: bar.economy.hintCost
         icon: "lightbulb.fill"
         shortcut: "h"
-        canAfford: bar.economy.orbBalance >= 1
+        canAfford: bar.economy.orbBalance >= cost
         primary: bar.primary
         secondary: bar.secondary
         onActivated: bar.vm.showHint()

@@ -271,7 +271,7 @@ Item {
                 tint: menu.flyoutTint
                 fillsWidth: true
                 onClicked: modelData.action()
-                // Every duel costs 5 Orbs.
+                // Every duel costs the duel fee.
                 Rectangle {
                     visible: modelData.costly
                     x: parent.width - width / 2 + 8 - 8
@@ -287,7 +287,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 3
                         Text {
-                            text: L10n.format("%lld", [5])
+                            text: L10n.format("%lld", [EconomyManager.duelFee])
                             color: "white"
                             font.family: Theme.monospace
                             font.pixelSize: 11

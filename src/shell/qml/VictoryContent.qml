@@ -15,8 +15,10 @@ Item {
         anchors.fill: parent
         seal: "勝"
         title: qsTranslate("L10n", "VICTORY!")
-        titleColor: !!victory.vm && victory.vm.currentEnvironmentName === "Neon Dynasty" ? "cyan" : "white"
-        badge: !!victory.vm && victory.vm.isNewRecord ? qsTranslate("L10n", "NEW RECORD!  +2 🔵") : ""
+        titleColor: !!victory.vm && victory.vm.darkChrome ? "cyan" : "white"
+        badge: !!victory.vm && victory.vm.isNewRecord
+               ? L10n.format(qsTranslate("L10n", "NEW RECORD!  +%lld 🔵"), [victory.vm.newRecordReward])
+               : ""
         sections: victory.vm ? [
             { rows: [
                 { label: qsTranslate("L10n", "SCORE:"),

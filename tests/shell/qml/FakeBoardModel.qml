@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     property string gameStateName: "menu"
     property string currentEnvironmentName: "Wet Window"
+    readonly property bool darkChrome: currentEnvironmentName === "Neon Dynasty"
+    readonly property string materialTheme: "traditional"
     property string rankTitle: "Novice"
     property int totalXP: 1234
     property bool isMuted: false
@@ -27,6 +29,7 @@ QtObject {
     property int currentScore: 420
     property int timeElapsed: 95
     property bool isNewRecord: false
+    readonly property int newRecordReward: 2
     property var calls: []
 
     function log(name) { calls = calls.concat([name]) }
