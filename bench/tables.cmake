@@ -1,0 +1,1 @@
+divoziz_benchmark(tables_bench SOURCES tables_bench.cpp LIBS classic_tables_rules)
