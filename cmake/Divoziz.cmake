@@ -1,9 +1,25 @@
 # Shared build helpers.
 
-# Our own code builds strictly; third-party headers come in as system includes.
+# The subsystem a folder of src/ or tests/ belongs to (its folder name under src/ or tests/), or
+# "" for any other folder.
+function(divoziz_subsystem_of dir out)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${dir})
+    if(relative MATCHES "^(src|tests)/([^/]+)")
+        set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    else()
+        set(${out} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Our own code builds strictly; third-party headers come in as system includes. Code of a
+# subsystem looks its texts up in that subsystem's catalogue context (foundation/L10n.h).
 function(divoziz_strict target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+    divoziz_subsystem_of(${CMAKE_CURRENT_SOURCE_DIR} subsystem)
+    if(subsystem)
+        target_compile_definitions(${target} PRIVATE DIVOZIZ_L10N_CONTEXT="${subsystem}")
+    endif()
 endfunction()
 
 # A rules library: plain C++20, no Qt.
@@ -63,7 +79,9 @@ endfunction()
 # Translations of a subsystem. Each translations/*.tsv file holds one text a line:
 #   English key <TAB> Traditional Chinese <TAB> Simplified Chinese <TAB> Japanese
 # ("#" starts a comment line, "\n" stands for a line break). The catalogues
-# "<target>_zh_Hant.qm", "<target>_zh_Hans.qm" and "<target>_ja.qm" land under :/i18n.
+# "<target>_zh_Hant.qm", "<target>_zh_Hans.qm" and "<target>_ja.qm" land under :/i18n, with every
+# text in the subsystem's own context (its folder name). A key listed twice in one subsystem is
+# refused here: the catalogue compiler would keep only one of them.
 function(divoziz_translations target)
     file(GLOB tables CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.tsv)
     list(SORT tables)
@@ -86,6 +104,8 @@ function(divoziz_translations target)
     set(body_zh_Hans "")
     set(body_ja "")
     set(number 0)
+    set(keys "")
+    divoziz_subsystem_of(${CMAKE_CURRENT_SOURCE_DIR} context)
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
         if(line STREQUAL "" OR line MATCHES "^#")
@@ -98,6 +118,11 @@ function(divoziz_translations target)
             message(FATAL_ERROR "${tsv}:${number}: expected 4 tab-separated fields, found ${count}: ${line}")
         endif()
         list(GET fields 0 source)
+        list(FIND keys "${source}" known)
+        if(NOT known EQUAL -1)
+            message(FATAL_ERROR "${tsv}: \"${source}\" is listed twice in this subsystem's tables")
+        endif()
+        list(APPEND keys "${source}")
         divoziz_xml_text(source "${source}")
         set(index 1)
         foreach(language IN LISTS languages)
@@ -115,7 +140,7 @@ function(divoziz_translations target)
 "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <!DOCTYPE TS>
 <TS version=\"2.1\" language=\"${language}\" sourcelanguage=\"en\">
-<context><name>L10n</name>
+<context><name>${context}</name>
 ${body_${language}}</context>
 </TS>
 ")

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-QString localizedString(const char* literal) {
-    return QCoreApplication::translate(kL10nContext, literal);
+QString localizedStringIn(const char* context, const char* literal) {
+    return QCoreApplication::translate(context, literal);
 }
 
 namespace {

@@ -18,7 +18,8 @@ namespace {
 
 struct Literal {
     QString text;
-    QString where;  // file:line
+    QString context;  // the catalogue context it is looked up in
+    QString where;    // file:line
 };
 
 // The source with comments blanked out (newlines kept, so offsets still give line numbers).
@@ -110,15 +111,22 @@ std::optional<QString> readLiteral(const QString& code, qsizetype at) {
 
 struct Scan {
     std::vector<Literal> literals;
-    QStringList wrongContext;  // lookups that no catalogue can answer
+    QStringList wrongContext;  // lookups that no catalogue of the asking subsystem can answer
 };
 
+// The subsystem of a file under src/: its first folder, which names its catalogue context.
+QString subsystemOf(const QString& relativePath) {
+    return relativePath.section(u'/', 0, 0);
+}
+
 Scan scanSources(const QString& root) {
-    static const QRegularExpression lookups(QStringLiteral(
-        "\\b(qsTranslate|QT_TRANSLATE_NOOP)\\s*\\(\\s*\"L10n\"\\s*,|\\blocalizedString\\s*\\("));
-    static const QRegularExpression otherContexts(
-        QStringLiteral("\\b(qsTr|qsTrId|QT_TR_NOOP)\\s*\\(|\\b(qsTranslate|QT_TRANSLATE_NOOP)\\s*"
-                       "\\(\\s*(?!\"L10n\")"));
+    // A named context: qsTranslate("shell", "...") in QML, localizedStringIn("shell", "...") in
+    // C++. localizedString("...") looks up in the context of the subsystem compiled.
+    static const QRegularExpression named(QStringLiteral(
+        "\\b(qsTranslate|QT_TRANSLATE_NOOP|localizedStringIn)\\s*\\(\\s*\"([^\"]*)\"\\s*,"));
+    static const QRegularExpression implicit(QStringLiteral("\\blocalizedString\\s*\\("));
+    static const QRegularExpression otherLookups(
+        QStringLiteral("\\b(qsTr|qsTrId|QT_TR_NOOP)\\s*\\("));
     Scan scan;
     QDirIterator files(root,
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
@@ -132,21 +140,33 @@ Scan scanSources(const QString& root) {
         }
         const QString code = withoutComments(QString::fromUtf8(file.readAll()));
         const QString name = QDir(root).relativeFilePath(path);
+        const QString subsystem = subsystemOf(name);
         auto lineOf = [&code](qsizetype offset) { return code.left(offset).count(u'\n') + 1; };
-        for (auto match = lookups.globalMatch(code); match.hasNext();) {
-            const auto found = match.next();
+        auto where = [&](const QRegularExpressionMatch& found) {
+            return QStringLiteral("%1:%2").arg(name).arg(lineOf(found.capturedStart()));
+        };
+        auto take = [&](const QRegularExpressionMatch& found, const QString& context) {
             if (const auto text = readLiteral(code, found.capturedEnd());
                 text && !text->isEmpty()) {
-                scan.literals.push_back(
-                    {*text, QStringLiteral("%1:%2").arg(name).arg(lineOf(found.capturedStart()))});
+                scan.literals.push_back({*text, context, where(found)});
             }
-        }
-        for (auto match = otherContexts.globalMatch(code); match.hasNext();) {
+        };
+        for (auto match = named.globalMatch(code); match.hasNext();) {
             const auto found = match.next();
-            scan.wrongContext.append(QStringLiteral("%1:%2: %3")
-                                         .arg(name)
-                                         .arg(lineOf(found.capturedStart()))
-                                         .arg(found.captured().trimmed()));
+            if (found.captured(2) != subsystem) {
+                scan.wrongContext.append(
+                    QStringLiteral("%1: %2 asks the \"%3\" catalogue, not its own \"%4\"")
+                        .arg(where(found), found.captured(1), found.captured(2), subsystem));
+            }
+            take(found, found.captured(2));
+        }
+        for (auto match = implicit.globalMatch(code); match.hasNext();) {
+            take(match.next(), subsystem);
+        }
+        for (auto match = otherLookups.globalMatch(code); match.hasNext();) {
+            const auto found = match.next();
+            scan.wrongContext.append(QStringLiteral("%1: %2 is looked up outside the catalogues")
+                                         .arg(where(found), found.captured().trimmed()));
         }
     }
     return scan;
@@ -155,10 +175,11 @@ Scan scanSources(const QString& root) {
 struct Catalogue {
     QString language;
     std::vector<std::unique_ptr<QTranslator>> translators;
-    bool has(const QString& key) const {
+    bool has(const QString& context, const QString& key) const {
+        const QByteArray name = context.toUtf8();
         const QByteArray source = key.toUtf8();
         for (const auto& translator : translators) {
-            if (!translator->translate("L10n", source.constData()).isEmpty()) {
+            if (!translator->translate(name.constData(), source.constData()).isEmpty()) {
                 return true;
             }
         }
@@ -210,30 +231,28 @@ private Q_SLOTS:
         for (const Literal& literal : scan.literals) {
             QStringList lacking;
             for (const Catalogue& catalogue : catalogues) {
-                if (!catalogue.has(literal.text)) {
+                if (!catalogue.has(literal.context, literal.text)) {
                     lacking.append(catalogue.language);
                 }
             }
             if (!lacking.isEmpty()) {
                 QString shown = literal.text;
                 shown.replace(u'\n', QStringLiteral("\\n"));
-                missing.append(QStringLiteral("%1: \"%2\" has no %3")
-                                   .arg(literal.where, shown, lacking.join(QStringLiteral(", "))));
+                missing.append(QStringLiteral("%1: \"%2\" has no %3 in the %4 tables")
+                                   .arg(literal.where, shown, lacking.join(QStringLiteral(", ")),
+                                        literal.context));
             }
         }
         missing.removeDuplicates();
-        for (const QString& lookup : scan.wrongContext) {
-            missing.append(lookup + QStringLiteral(" is looked up outside the L10n catalogues"));
-        }
+        missing.append(scan.wrongContext);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\n") + missing.join(u'\n')));
     }
 
-    void noKeyHasTwoTranslations() {
-        struct Entry {
-            QStringList translations;
-            QString where;
-        };
-        QMap<QString, Entry> seen;
+    // A subsystem's tables are one catalogue context: a key listed twice there could show only
+    // one of its entries (the catalogue compiler drops the other). Two subsystems may list one
+    // key each, with different translations.
+    void noKeyIsListedTwiceInOneSubsystem() {
+        QMap<QString, QString> seen;  // subsystem + key -> where
         QStringList conflicts;
         const QString root = QStringLiteral(DIVOZIZ_SOURCE_DIR "/src");
         QDirIterator tables(root, {QStringLiteral("*.tsv")}, QDir::Files,
@@ -243,6 +262,7 @@ private Q_SLOTS:
             const QString path = tables.next();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString name = QDir(root).relativeFilePath(path);
             const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
             for (int n = 0; n < lines.size(); ++n) {
                 QString line = lines[n];
@@ -251,21 +271,19 @@ private Q_SLOTS:
                     continue;
                 }
                 const QStringList fields = line.split(u'\t');
-                const QString where =
-                    QStringLiteral("%1:%2").arg(QDir(root).relativeFilePath(path)).arg(n + 1);
+                const QString where = QStringLiteral("%1:%2").arg(name).arg(n + 1);
                 QVERIFY2(fields.size() == 4, qPrintable(where));
                 for (const QString& field : fields) {
                     QVERIFY2(!field.trimmed().isEmpty(),
                              qPrintable(where + QStringLiteral(" has an empty field")));
                 }
                 ++count;
-                const Entry entry{fields.mid(1), where};
-                const auto known = seen.constFind(fields[0]);
-                if (known == seen.constEnd()) {
-                    seen.insert(fields[0], entry);
-                } else if (known->translations != entry.translations) {
-                    conflicts.append(QStringLiteral("\"%1\": %2 and %3 differ")
-                                         .arg(fields[0], known->where, where));
+                const QString key = subsystemOf(name) + u'\t' + fields[0];
+                if (const auto known = seen.constFind(key); known != seen.constEnd()) {
+                    conflicts.append(
+                        QStringLiteral("\"%1\": %2 and %3").arg(fields[0], *known, where));
+                } else {
+                    seen.insert(key, where);
                 }
             }
         }

@@ -30,6 +30,20 @@ private Q_SLOTS:
         QCOMPARE(localizedString("%lld-day streak", qint64(3)), QStringLiteral("3-day streak"));
     }
 
+    // Each subsystem reads its keys in its own catalogue: the foundation's text is not found
+    // under the shell's name, and code of the foundation asks the foundation's catalogue.
+    void eachSubsystemReadsItsOwnCatalogue() {
+        AppLanguageStore& store = AppLanguageStore::shared();
+        store.setSelected(AppLanguage::ja);
+        QCOMPARE(localizedStringIn("foundation", "System default"),
+                 QStringLiteral("システムのデフォルト"));
+        QCOMPARE(localizedStringIn("shell", "System default"), QStringLiteral("System default"));
+        QCOMPARE(localizedString("System default"),
+                 localizedStringIn(DIVOZIZ_L10N_CONTEXT, "System default"));
+        QCOMPARE(QStringLiteral(DIVOZIZ_L10N_CONTEXT), QStringLiteral("foundation"));
+        store.setSelected(AppLanguage::en);
+    }
+
     void changesAreStoredAndTheSameChoiceWritesNothing() {
         AppLanguageStore& store = AppLanguageStore::shared();
         Defaults& d = Defaults::shared();

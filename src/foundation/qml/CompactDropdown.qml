@@ -15,8 +15,10 @@ Item {
     property var options: []
     property real fontSize: 14
     property bool opensUpward: false
-    // Optional function(raw) -> caption; without it the raw value is looked up as a text key.
+    // Optional function(raw) -> caption; without it the raw value is looked up as a text key in
+    // the catalogue of the owner's subsystem.
     property var label: null
+    property string textContext: "foundation"
     // Emitted when an option is clicked (also when it already was the selection). The owner
     // writes its value, which comes back through the `selection` binding.
     signal chosen(string value)
@@ -25,7 +27,7 @@ Item {
     readonly property real rowHeight: 38
 
     function caption(raw) {
-        return label ? label(raw) : qsTranslate("L10n", raw)
+        return label ? label(raw) : qsTranslate(textContext, raw)
     }
 
     implicitWidth: 180

@@ -9,9 +9,9 @@ Item {
     property int streak: 0
 
     readonly property string streakLine: streak <= 1
-        ? qsTranslate("L10n", "Welcome back — start of a new streak")
-        : streak === 2 ? qsTranslate("L10n", "2-day streak · keep it going for +5 daily")
-                       : L10n.format(qsTranslate("L10n", "%lld-day streak"), [streak])
+        ? qsTranslate("foundation", "Welcome back — start of a new streak")
+        : streak === 2 ? qsTranslate("foundation", "2-day streak · keep it going for +5 daily")
+                       : L10n.format(qsTranslate("foundation", "%lld-day streak"), [streak])
 
     implicitWidth: card.width
     implicitHeight: card.height
@@ -50,7 +50,7 @@ Item {
                 Row {
                     spacing: 6
                     Text {
-                        text: qsTranslate("L10n", "Daily Bonus")
+                        text: qsTranslate("foundation", "Daily Bonus")
                         color: "white"
                         font.family: Theme.serif
                         font.pixelSize: 14
@@ -58,7 +58,7 @@ Item {
                     }
                     Text {
                         objectName: "toastAmount"
-                        text: L10n.format(qsTranslate("L10n", "+%lld🔵"), [toast.amount])
+                        text: L10n.format(qsTranslate("foundation", "+%lld🔵"), [toast.amount])
                         color: Theme.imperialGold
                         font.family: Theme.monospace
                         font.pixelSize: 14

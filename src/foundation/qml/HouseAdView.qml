@@ -66,7 +66,7 @@ Rectangle {
                 Text {
                     id: adLabel
                     anchors.centerIn: parent
-                    text: qsTranslate("L10n", "Ad · Hollowfen Studio")
+                    text: qsTranslate("foundation", "Ad · Hollowfen Studio")
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
@@ -86,7 +86,7 @@ Rectangle {
                     id: chip
                     objectName: "countdownText"
                     anchors.centerIn: parent
-                    text: L10n.format(qsTranslate("L10n", "%llds"), [card.remaining])
+                    text: L10n.format(qsTranslate("foundation", "%llds"), [card.remaining])
                     color: Qt.rgba(1, 1, 1, 0.85)
                     font.pixelSize: 13
                     font.bold: true
@@ -103,13 +103,13 @@ Rectangle {
                 radius: height / 2
                 color: Qt.rgba(1, 1, 1, 0.25)
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTranslate("L10n", "Skip ad")
+                Accessible.name: qsTranslate("foundation", "Skip ad")
                 Row {
                     id: skipRow
                     anchors.centerIn: parent
                     spacing: 6
                     Text {
-                        text: qsTranslate("L10n", "Skip")
+                        text: qsTranslate("foundation", "Skip")
                         color: "white"
                         font.pixelSize: 13
                         font.bold: true

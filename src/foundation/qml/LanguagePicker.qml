@@ -13,7 +13,7 @@ Column {
     z: dropdown.open ? 10 : 1
 
     Text {
-        text: qsTranslate("L10n", "LANGUAGE")
+        text: qsTranslate("foundation", "LANGUAGE")
         color: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.6)
         font.family: Theme.serif
         font.pixelSize: 12

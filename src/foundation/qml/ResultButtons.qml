@@ -23,7 +23,7 @@ Row {
     DivozizMenuButton {
         objectName: "playAgainButton"
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTranslate("L10n", "PLAY AGAIN")
+        text: qsTranslate("foundation", "PLAY AGAIN")
         tint: Theme.lacquerRed
         onClicked: root.playAgain()
     }
@@ -32,7 +32,7 @@ Row {
         objectName: "settingsButton"
         anchors.verticalCenter: parent.verticalCenter
         visible: typeof AppEnvironment.openGameSettings === "function"
-        text: qsTranslate("L10n", "SETTINGS")
+        text: qsTranslate("foundation", "SETTINGS")
         tint: Theme.lacquerRed
         leftPadding: 40 + 30
         onClicked: AppEnvironment.openGameSettings(root.tab)
@@ -48,7 +48,7 @@ Row {
     DivozizMenuButton {
         objectName: "mainMenuButton"
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTranslate("L10n", "MAIN MENU")
+        text: qsTranslate("foundation", "MAIN MENU")
         tint: Theme.lacquerRed
         onClicked: root.menu()
     }

@@ -73,7 +73,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTranslate("L10n", "SPIRIT SHOP")
+                    text: qsTranslate("foundation", "SPIRIT SHOP")
                     color: Theme.sealRed
                     font.family: Theme.serif
                     font.pixelSize: 24
@@ -97,7 +97,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTranslate("L10n", "Balance:")
+                    text: qsTranslate("foundation", "Balance:")
                     color: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.8)
                     font.family: Theme.serif
                     font.pixelSize: 16
@@ -109,7 +109,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L10n.format(qsTranslate("L10n", "%lld 🔵"), [EconomyManager.orbBalance])
+                    text: L10n.format(qsTranslate("foundation", "%lld 🔵"), [EconomyManager.orbBalance])
                     color: Theme.sealRed
                     font.family: Theme.serif
                     font.pixelSize: 20
@@ -127,9 +127,9 @@ Item {
                 opacity: shop.canWatchAd ? 1 : 0.6
                 icon: shop.state3 === "cooling" ? "hourglass"
                       : shop.state3 === "ready" ? "play.tv.fill" : "icloud.and.arrow.down"
-                title: qsTranslate("L10n", "Daily Fortune")
-                subtitle: shop.state3 === "cooling" ? qsTranslate("L10n", "Restocking...")
-                                                    : qsTranslate("L10n", "Get +5 Orbs")
+                title: qsTranslate("foundation", "Daily Fortune")
+                subtitle: shop.state3 === "cooling" ? qsTranslate("foundation", "Restocking...")
+                                                    : qsTranslate("foundation", "Get +5 Orbs")
                 baseColor: shop.state3 === "ready" ? Theme.jadeGreen : "#8e8e93"
                 priceView: shop.state3 === "cooling" ? countdownPrice
                            : shop.state3 === "ready" ? freePrice : waitingPrice
@@ -153,7 +153,7 @@ Item {
             Text {
                 id: closeText
                 anchors.centerIn: parent
-                text: qsTranslate("L10n", "Close")
+                text: qsTranslate("foundation", "Close")
                 color: Theme.sealRed
                 font.family: Theme.serif
                 font.pixelSize: 16
@@ -200,7 +200,7 @@ Item {
     Component {
         id: freePrice
         Text {
-            text: qsTranslate("L10n", "FREE")
+            text: qsTranslate("foundation", "FREE")
             color: "white"
             font.pixelSize: 14
             font.weight: Font.ExtraBold

@@ -34,7 +34,7 @@ Item {
         Text {
             objectName: "thanksTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("L10n", "THANK YOU")
+            text: qsTranslate("foundation", "THANK YOU")
             color: Theme.sealRed
             font.family: Theme.serif
             font.pixelSize: 22
@@ -52,7 +52,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTranslate("L10n", "Thanks for playing Pelavo Divoziz.")
+            text: qsTranslate("foundation", "Thanks for playing Pelavo Divoziz.")
             color: Theme.sealRed
             opacity: 0.85
             font.family: Theme.serif
@@ -65,7 +65,7 @@ Item {
             Text {
                 objectName: "thanksAmount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: L10n.format(qsTranslate("L10n", "+%lld"), [dialog.amount])
+                text: L10n.format(qsTranslate("foundation", "+%lld"), [dialog.amount])
                 color: Theme.sealRed
                 font.family: Theme.serif
                 font.pixelSize: 34
@@ -83,7 +83,7 @@ Item {
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTranslate("L10n", "Spirit Orbs have been added to your balance, a small gift from us. Enjoy the game.")
+            text: qsTranslate("foundation", "Spirit Orbs have been added to your balance, a small gift from us. Enjoy the game.")
             color: Theme.sealRed
             opacity: 0.7
             font.family: Theme.serif
@@ -107,7 +107,7 @@ Item {
                 Text {
                     id: doneLabel
                     anchors.centerIn: parent
-                    text: qsTranslate("L10n", "DONE")
+                    text: qsTranslate("foundation", "DONE")
                     color: Theme.sealRed
                     font.family: Theme.serif
                     font.pixelSize: 16

@@ -19,7 +19,7 @@ HUDBar {
     HUDControlButton {
         objectName: "shuffleCell"
         anchors.verticalCenter: parent.verticalCenter
-        title: "Shuffle"
+        title: QT_TRANSLATE_NOOP("shell", "Shuffle")
         cost: bar.economy.shuffleCost
         icon: "arrow.triangle.2.circlepath"
         shortcut: "r"
@@ -31,7 +31,7 @@ HUDBar {
     HUDControlButton {
         objectName: "undoCell"
         anchors.verticalCenter: parent.verticalCenter
-        title: "Undo"
+        title: QT_TRANSLATE_NOOP("shell", "Undo")
         cost: bar.economy.undoCost
         icon: "arrow.uturn.backward"
         shortcut: "z"
@@ -43,7 +43,7 @@ HUDBar {
     HUDControlButton {
         objectName: "hintCell"
         anchors.verticalCenter: parent.verticalCenter
-        title: "Hint"
+        title: QT_TRANSLATE_NOOP("shell", "Hint")
         cost: bar.economy.hintCost
         icon: "lightbulb.fill"
         shortcut: "h"
@@ -63,12 +63,12 @@ HUDBar {
         objectName: "botPlayCell"
         visible: !!bar.autoPlay
         anchors.verticalCenter: parent.verticalCenter
-        title: "Bot Play"
+        title: QT_TRANSLATE_NOOP("shell", "Bot Play")
         icon: "wand.and.stars"
         shortcut: "b"
         primary: bar.primary
         secondary: bar.secondary
-        tooltip: qsTranslate("L10n", "Let the bot finish this board (Ctrl+B)")
+        tooltip: qsTranslate("shell", "Let the bot finish this board (Ctrl+B)")
         onActivated: {
             if (bar.autoPlay.isActive)
                 bar.autoPlay.stop(true)

@@ -32,8 +32,8 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: cell.cost > 0 ? qsTranslate("L10n", cell.title) + " (" + cell.cost + ")"
-                                : qsTranslate("L10n", cell.title)
+            text: cell.cost > 0 ? qsTranslate("shell", cell.title) + " (" + cell.cost + ")"
+                                : qsTranslate("shell", cell.title)
             color: cell.tint
             font.pixelSize: 12
             font.bold: true

@@ -20,7 +20,7 @@ HUDBar {
         symbol: "chevron.left.circle.fill"
         color: section.dark ? "white" : Qt.rgba(0.15, 0.1, 0.08, 0.85)
         size: 22
-        tooltip: qsTranslate("L10n", "Back to Menu")
+        tooltip: qsTranslate("shell", "Back to Menu")
         onClicked: section.vm.returnToMenu()
     }
     Column {
@@ -76,7 +76,7 @@ HUDBar {
         symbol: "plus.circle.fill"
         color: "#34c759"
         size: 26
-        tooltip: qsTranslate("L10n", "Open Shop")
+        tooltip: qsTranslate("shell", "Open Shop")
         onClicked: section.openShop()
     }
 }

@@ -19,7 +19,7 @@ HUDBar {
         symbol: muted ? "speaker.slash.fill" : "speaker.wave.2.fill"
         color: muted ? "#ff3b30" : section.primary
         size: 20
-        tooltip: qsTranslate("L10n", "Mute or unmute sound effects (clicks, matches, win)")
+        tooltip: qsTranslate("shell", "Mute or unmute sound effects (clicks, matches, win)")
         onClicked: section.vm.toggleSoundEffects()
     }
     Item {
@@ -42,7 +42,7 @@ HUDBar {
         }
         ToolTipText {
             visible: musicArea.containsMouse
-            text: qsTranslate("L10n", "Mute or unmute background music")
+            text: qsTranslate("shell", "Mute or unmute background music")
         }
     }
     HUDIconButton {
@@ -52,7 +52,7 @@ HUDBar {
         symbol: "arrow.counterclockwise"
         color: section.primary
         size: 20
-        tooltip: qsTranslate("L10n", "Restart Level")
+        tooltip: qsTranslate("shell", "Restart Level")
         onClicked: section.vm.startNewGame(true, true)
     }
     HUDIconButton {
@@ -62,7 +62,7 @@ HUDBar {
         symbol: "gearshape.fill"
         color: section.primary
         size: 20
-        tooltip: qsTranslate("L10n", "Settings")
+        tooltip: qsTranslate("shell", "Settings")
         onClicked: section.openSettings()
     }
 }

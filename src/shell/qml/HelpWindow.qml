@@ -9,7 +9,7 @@ Window {
     id: helpWindow
     objectName: "helpWindow"
     readonly property string identifier: "how-to-play"
-    title: qsTranslate("L10n", "How to Play")
+    title: qsTranslate("shell", "How to Play")
     width: 720
     height: 700
     minimumWidth: 720

@@ -26,13 +26,13 @@ Item {
 
     // The picker's titles in topic order; each is also the topic's translation key.
     readonly property var topicTitles: [
-        QT_TRANSLATE_NOOP("L10n", "Connect"),
-        QT_TRANSLATE_NOOP("L10n", "Classic"),
-        QT_TRANSLATE_NOOP("L10n", "Bump"),
-        QT_TRANSLATE_NOOP("L10n", "Match"),
-        QT_TRANSLATE_NOOP("L10n", "Watch Bot Play"),
-        QT_TRANSLATE_NOOP("L10n", "Orbs"),
-        QT_TRANSLATE_NOOP("L10n", "Settings")
+        QT_TRANSLATE_NOOP("shell", "Connect"),
+        QT_TRANSLATE_NOOP("shell", "Classic"),
+        QT_TRANSLATE_NOOP("shell", "Bump"),
+        QT_TRANSLATE_NOOP("shell", "Match"),
+        QT_TRANSLATE_NOOP("shell", "Watch Bot Play"),
+        QT_TRANSLATE_NOOP("shell", "Orbs"),
+        QT_TRANSLATE_NOOP("shell", "Settings")
     ]
     readonly property var pages: [connectPage, classicPage, bumpPage, matchPage, watchBotPlayPage,
         orbsPage, settingsPage]
@@ -90,7 +90,7 @@ Item {
             Text {
                 objectName: "helpTitle"
                 Layout.alignment: Qt.AlignHCenter
-                text: qsTranslate("L10n", "HOW TO PLAY")
+                text: qsTranslate("shell", "HOW TO PLAY")
                 textFormat: Text.PlainText
                 color: Theme.sealRed
                 font.family: Theme.serif
@@ -100,8 +100,8 @@ Item {
             TopicPicker {
                 objectName: "topicPicker"
                 Layout.fillWidth: true
-                Accessible.name: qsTranslate("L10n", "Topic")
-                titles: root.topicTitles.map(title => qsTranslate("L10n", title))
+                Accessible.name: qsTranslate("shell", "Topic")
+                titles: root.topicTitles.map(title => qsTranslate("shell", title))
                 current: root.topic
                 onPicked: index => root.showTopic(index)
             }
@@ -151,18 +151,18 @@ Item {
 
             HelpLink {
                 objectName: "supportLink"
-                text: qsTranslate("L10n", "Support")
+                text: qsTranslate("shell", "Support")
                 address: AppCommands.supportUrl
             }
             HelpLink {
                 objectName: "privacyLink"
-                text: qsTranslate("L10n", "Privacy Policy")
+                text: qsTranslate("shell", "Privacy Policy")
                 address: AppCommands.privacyUrl
             }
             Text {
                 objectName: "helpTip"
                 Layout.fillWidth: true
-                text: qsTranslate("L10n", "Tip: hover over any button in the game for a short description.")
+                text: qsTranslate("shell", "Tip: hover over any button in the game for a short description.")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.Wrap

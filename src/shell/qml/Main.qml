@@ -11,7 +11,7 @@ ApplicationWindow {
     readonly property real minimumContentWidth: 1209
     readonly property real minimumContentHeight: 680
 
-    title: qsTranslate("L10n", "Pelavo Divoziz")
+    title: qsTranslate("shell", "Pelavo Divoziz")
     visible: true
     color: "#120c08"
     minimumWidth: minimumContentWidth
@@ -23,59 +23,59 @@ ApplicationWindow {
         objectName: "menuBar"
         Menu {
             objectName: "applicationMenu"
-            title: qsTranslate("L10n", "Pelavo Divoziz")
+            title: qsTranslate("shell", "Pelavo Divoziz")
             MenuItem {
                 objectName: "checkForUpdatesItem"
-                text: qsTranslate("L10n", "Check for Updates…")
+                text: qsTranslate("shell", "Check for Updates…")
                 enabled: AppCommands.canCheckForUpdates
                 onTriggered: AppCommands.checkForUpdates()
             }
             MenuSeparator {}
             Action {
-                text: qsTranslate("L10n", "Quit")
+                text: qsTranslate("shell", "Quit")
                 shortcut: StandardKey.Quit
                 onTriggered: Qt.quit()
             }
         }
         Menu {
             objectName: "windowMenu"
-            title: qsTranslate("L10n", "Window")
+            title: qsTranslate("shell", "Window")
             MenuItem {
                 objectName: "resize1080Item"
-                text: qsTranslate("L10n", "Resize Window to 1920 × 1080")
+                text: qsTranslate("shell", "Resize Window to 1920 × 1080")
                 onTriggered: AppCommands.resizeWindow(1920, 1080, false)
             }
             MenuItem {
                 objectName: "resize720Item"
-                text: qsTranslate("L10n", "Resize Window to 1280 × 720")
+                text: qsTranslate("shell", "Resize Window to 1280 × 720")
                 onTriggered: AppCommands.resizeWindow(1280, 720, false)
             }
             MenuItem {
                 objectName: "resizeLargestItem"
-                text: qsTranslate("L10n", "Resize Window to Largest 16:9")
+                text: qsTranslate("shell", "Resize Window to Largest 16:9")
                 onTriggered: AppCommands.resizeWindow(0, 0, true)
             }
             MenuSeparator {}
         }
         Menu {
             objectName: "helpMenu"
-            title: qsTranslate("L10n", "Help")
+            title: qsTranslate("shell", "Help")
             Action {
                 objectName: "helpAction"
-                text: qsTranslate("L10n", "Pelavo Divoziz Help")
+                text: qsTranslate("shell", "Pelavo Divoziz Help")
                 shortcut: "Ctrl+?"
                 onTriggered: mainWindow.openWindow("how-to-play")
             }
             MenuSeparator {}
             MenuItem {
                 objectName: "supportItem"
-                text: qsTranslate("L10n", "Support")
+                text: qsTranslate("shell", "Support")
                 enabled: AppCommands.supportUrl.toString() !== ""
                 onTriggered: AppCommands.openExternal(AppCommands.supportUrl)
             }
             MenuItem {
                 objectName: "privacyItem"
-                text: qsTranslate("L10n", "Privacy Policy")
+                text: qsTranslate("shell", "Privacy Policy")
                 enabled: AppCommands.privacyUrl.toString() !== ""
                 onTriggered: AppCommands.openExternal(AppCommands.privacyUrl)
             }

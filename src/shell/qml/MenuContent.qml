@@ -77,7 +77,7 @@ Item {
                 // Untranslated the title is set at 60 points, a translation at 120.
                 readonly property real baseSize: text === english ? 60 : 120
                 width: Math.min(implicitWidth, menu.width * 0.9)
-                text: qsTranslate("L10n", "Pelavo Divoziz")
+                text: qsTranslate("shell", "Pelavo Divoziz")
                 color: Theme.imperialGold
                 font.family: Theme.serif
                 font.weight: Font.Black
@@ -107,7 +107,7 @@ Item {
                 objectName: "connectButton"
                 width: buttons.widest
                 z: menu.submenu === "connect" ? 1 : 0
-                text: qsTranslate("L10n", "Connect")
+                text: qsTranslate("shell", "Connect")
                 tint: Theme.lacquerRed
                 fillsWidth: true
                 held: menu.submenu === "connect"
@@ -126,9 +126,9 @@ Item {
                     objectName: "connectFlyout"
                     open: menu.submenu === "connect"
                     entries: [
-                        { key: "Solo", text: qsTranslate("L10n", "Solo"), costly: false,
+                        { key: "Solo", text: qsTranslate("shell", "Solo"), costly: false,
                           shown: true, action: () => menu.startConnectSolo() },
-                        { key: "Duel", text: qsTranslate("L10n", "Duel"), costly: true,
+                        { key: "Duel", text: qsTranslate("shell", "Duel"), costly: true,
                           shown: menu.offered(menu.onDuel), action: () => menu.call(menu.onDuel) }
                     ].filter((entry) => entry.shown)
                 }
@@ -140,7 +140,7 @@ Item {
                          || menu.offered(menu.onSoloFour)
                 width: buttons.widest
                 z: menu.submenu === "classic" ? 1 : 0
-                text: qsTranslate("L10n", "Classic")
+                text: qsTranslate("shell", "Classic")
                 tint: Theme.lacquerRed
                 fillsWidth: true
                 held: menu.submenu === "classic"
@@ -159,11 +159,11 @@ Item {
                     objectName: "classicFlyout"
                     open: menu.submenu === "classic"
                     entries: [
-                        { key: "Solo", text: qsTranslate("L10n", "Solo"), costly: false,
+                        { key: "Solo", text: qsTranslate("shell", "Solo"), costly: false,
                           shown: menu.offered(menu.onSolo), action: () => menu.call(menu.onSolo) },
-                        { key: "Classic Duel", text: qsTranslate("L10n", "Classic Duel"), costly: true,
+                        { key: "Classic Duel", text: qsTranslate("shell", "Classic Duel"), costly: true,
                           shown: menu.offered(menu.onSoloDuel), action: () => menu.call(menu.onSoloDuel) },
-                        { key: "4 Players", text: qsTranslate("L10n", "4 Players"), costly: false,
+                        { key: "4 Players", text: qsTranslate("shell", "4 Players"), costly: false,
                           shown: menu.offered(menu.onSoloFour), action: () => menu.call(menu.onSoloFour) }
                     ].filter((entry) => entry.shown)
                 }
@@ -173,7 +173,7 @@ Item {
                 objectName: "bumpButton"
                 visible: menu.offered(menu.onMerge)
                 width: buttons.widest
-                text: qsTranslate("L10n", "Bump")
+                text: qsTranslate("shell", "Bump")
                 tint: Theme.lacquerRed
                 fillsWidth: true
                 onClicked: menu.call(menu.onMerge)
@@ -183,7 +183,7 @@ Item {
                 objectName: "matchButton"
                 visible: menu.offered(menu.onTriple)
                 width: buttons.widest
-                text: qsTranslate("L10n", "Match")
+                text: qsTranslate("shell", "Match")
                 tint: Theme.lacquerRed
                 fillsWidth: true
                 onClicked: menu.call(menu.onTriple)
@@ -193,7 +193,7 @@ Item {
                 objectName: "watchBotButton"
                 visible: menu.offered(menu.onWatchBot)
                 width: buttons.widest
-                text: qsTranslate("L10n", "Watch Bot Play")
+                text: qsTranslate("shell", "Watch Bot Play")
                 tint: Theme.jadeGreen
                 fillsWidth: true
                 onClicked: menu.call(menu.onWatchBot)
@@ -225,7 +225,7 @@ Item {
                 color: Theme.imperialGold
             }
             Text {
-                text: qsTranslate("L10n", "How to Play")
+                text: qsTranslate("shell", "How to Play")
                 color: Theme.imperialGold
                 font.family: Theme.serif
                 font.pixelSize: 17
@@ -241,7 +241,7 @@ Item {
         }
         ToolTipText {
             visible: howArea.containsMouse
-            text: qsTranslate("L10n", "How to play: the rules of every game and the Orbs (Ctrl+?)")
+            text: qsTranslate("shell", "How to play: the rules of every game and the Orbs (Ctrl+?)")
         }
     }
 

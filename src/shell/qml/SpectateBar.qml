@@ -20,12 +20,12 @@ HUDBar {
         if (!vm || !autoPlay)
             return ""
         const parts = [(vm.is3DMode ? "3D" : "2D") + " " + vm.difficultyName + " " + vm.layoutTypeName,
-                       L10n.format(qsTranslate("L10n", "%lld cleared"), [autoPlay.boardsCleared]),
-                       L10n.format(qsTranslate("L10n", "%lld left"), [vm.remainingTileCount])]
+                       L10n.format(qsTranslate("shell", "%lld cleared"), [autoPlay.boardsCleared]),
+                       L10n.format(qsTranslate("shell", "%lld left"), [vm.remainingTileCount])]
         if (vm.autoShuffleCount === 1)
-            parts.push(qsTranslate("L10n", "1 reshuffle"))
+            parts.push(qsTranslate("shell", "1 reshuffle"))
         else if (vm.autoShuffleCount > 1)
-            parts.push(L10n.format(qsTranslate("L10n", "%lld reshuffles"), [vm.autoShuffleCount]))
+            parts.push(L10n.format(qsTranslate("shell", "%lld reshuffles"), [vm.autoShuffleCount]))
         return parts.join(" · ")
     }
 
@@ -85,7 +85,7 @@ HUDBar {
         Text {
             id: takeOverText
             anchors.centerIn: parent
-            text: qsTranslate("L10n", "TAKE OVER")
+            text: qsTranslate("shell", "TAKE OVER")
             color: "white"
             font.family: Theme.serif
             font.pixelSize: 13
@@ -100,7 +100,7 @@ HUDBar {
         }
         ToolTipText {
             visible: takeOverArea.containsMouse
-            text: qsTranslate("L10n", "Stop the bot and play yourself (Esc)")
+            text: qsTranslate("shell", "Stop the bot and play yourself (Esc)")
         }
     }
 }

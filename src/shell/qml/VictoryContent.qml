@@ -14,23 +14,23 @@ Item {
     ResultScreen {
         anchors.fill: parent
         seal: "勝"
-        title: qsTranslate("L10n", "VICTORY!")
+        title: qsTranslate("shell", "VICTORY!")
         titleColor: !!victory.vm && victory.vm.darkChrome ? "cyan" : "white"
         badge: !!victory.vm && victory.vm.isNewRecord
-               ? L10n.format(qsTranslate("L10n", "NEW RECORD!  +%lld 🔵"), [victory.vm.newRecordReward])
+               ? L10n.format(qsTranslate("shell", "NEW RECORD!  +%lld 🔵"), [victory.vm.newRecordReward])
                : ""
         sections: victory.vm ? [
             { rows: [
-                { label: qsTranslate("L10n", "SCORE:"),
-                  value: L10n.format(qsTranslate("L10n", "%lld"), [victory.vm.currentScore]),
+                { label: qsTranslate("shell", "SCORE:"),
+                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.currentScore]),
                   small: false },
-                { label: qsTranslate("L10n", "TIME:"),
-                  value: L10n.format(qsTranslate("L10n", "%llds"), [victory.vm.timeElapsed]),
+                { label: qsTranslate("shell", "TIME:"),
+                  value: L10n.format(qsTranslate("shell", "%llds"), [victory.vm.timeElapsed]),
                   small: false }
             ] },
             { rows: [
-                { label: qsTranslate("L10n", "TOTAL XP:"),
-                  value: L10n.format(qsTranslate("L10n", "%lld"), [victory.vm.totalXP]),
+                { label: qsTranslate("shell", "TOTAL XP:"),
+                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.totalXP]),
                   small: false }
             ] }
         ] : []
@@ -45,7 +45,7 @@ Item {
             topPadding: 20
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTranslate("L10n", "BOT IS PLAYING")
+                text: qsTranslate("shell", "BOT IS PLAYING")
                 color: Theme.imperialGold
                 font.family: Theme.serif
                 font.pixelSize: 14
@@ -53,7 +53,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTranslate("L10n", "Next board starting…  ·  Esc to take over")
+                text: qsTranslate("shell", "Next board starting…  ·  Esc to take over")
                 color: Qt.rgba(1, 1, 1, 0.75)
                 font.family: Theme.monospace
                 font.pixelSize: 12

@@ -40,7 +40,7 @@ Rectangle {
                 name: "xmark.circle.fill"
                 color: Qt.rgba(1, 1, 1, 0.6)
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTranslate("L10n", "Close")
+                Accessible.name: qsTranslate("shell", "Close")
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
@@ -53,7 +53,7 @@ Rectangle {
             spacing: 4
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTranslate("L10n", "Watch Bot Play")
+                text: qsTranslate("shell", "Watch Bot Play")
                 color: Theme.imperialGold
                 font.family: Theme.serif
                 font.pixelSize: 28
@@ -61,7 +61,7 @@ Rectangle {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTranslate("L10n", "Which game should the bot play?")
+                text: qsTranslate("shell", "Which game should the bot play?")
                 color: Qt.rgba(1, 1, 1, 0.75)
                 font.family: Theme.serif
                 font.pixelSize: 13
@@ -73,20 +73,20 @@ Rectangle {
             spacing: 12
             Repeater {
                 model: [
-                    { key: "connect", title: qsTranslate("L10n", "Varnel"),
-                      subtitle: qsTranslate("L10n", "The bot clears board after board"),
+                    { key: "connect", title: qsTranslate("shell", "Varnel"),
+                      subtitle: qsTranslate("shell", "The bot clears board after board"),
                       action: sheet.onConnect },
-                    { key: "solo", title: qsTranslate("L10n", "Solo Divoziz"),
-                      subtitle: qsTranslate("L10n", "The bot builds winning hands"),
+                    { key: "solo", title: qsTranslate("shell", "Solo Divoziz"),
+                      subtitle: qsTranslate("shell", "The bot builds winning hands"),
                       action: sheet.onSolo },
-                    { key: "duel", title: qsTranslate("L10n", "Connect Duel"),
-                      subtitle: qsTranslate("L10n", "Two bots race, power-ups and all"),
+                    { key: "duel", title: qsTranslate("shell", "Connect Duel"),
+                      subtitle: qsTranslate("shell", "Two bots race, power-ups and all"),
                       action: sheet.onDuel },
-                    { key: "soloDuel", title: qsTranslate("L10n", "Duel Divoziz"),
-                      subtitle: qsTranslate("L10n", "Two bots play real Divoziz: chows, pungs, kongs"),
+                    { key: "soloDuel", title: qsTranslate("shell", "Duel Divoziz"),
+                      subtitle: qsTranslate("shell", "Two bots play real Divoziz: chows, pungs, kongs"),
                       action: sheet.onSoloDuel },
-                    { key: "bump", title: qsTranslate("L10n", "Divoziz Bump"),
-                      subtitle: qsTranslate("L10n", "The bot merges its way up to 8 Wan"),
+                    { key: "bump", title: qsTranslate("shell", "Divoziz Bump"),
+                      subtitle: qsTranslate("shell", "The bot merges its way up to 8 Wan"),
                       action: sheet.onBump }
                 ].filter((row) => typeof row.action === "function")
                 delegate: Rectangle {
@@ -128,7 +128,7 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("L10n", "Esc stops the bot at any time.")
+            text: qsTranslate("shell", "Esc stops the bot at any time.")
             color: Qt.rgba(1, 1, 1, 0.6)
             font.family: Theme.serif
             font.pixelSize: 11

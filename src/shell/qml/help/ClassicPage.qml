@@ -9,8 +9,8 @@ Column {
     spacing: 22
 
     HelpSection {
-        heading: qsTranslate("L10n", "Solo and Duel")
-        body: qsTranslate("L10n", "Classic is real mahjong. The main menu offers Solo, a hand you build alone; Duel, a full game against another player; and 4 Players, a table with three bots. All three use the same tiles, sets and scoring.")
+        heading: qsTranslate("shell", "Solo and Duel")
+        body: qsTranslate("shell", "Classic is real mahjong. The main menu offers Solo, a hand you build alone; Duel, a full game against another player; and 4 Players, a table with three bots. All three use the same tiles, sets and scoring.")
     }
     ClassicSoloSections {}
     ClassicDuelSections {}

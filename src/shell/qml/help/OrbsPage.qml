@@ -9,11 +9,11 @@ Column {
     spacing: 22
 
     HelpSection {
-        heading: qsTranslate("L10n", "What are Orbs?")
-        body: qsTranslate("L10n", "Orbs are the game's small currency. You spend them on Hints, Undo, Shuffle, Duels and extra Solo draws. Nothing requires them: every board can be played without spending any.")
+        heading: qsTranslate("shell", "What are Orbs?")
+        body: qsTranslate("shell", "Orbs are the game's small currency. You spend them on Hints, Undo, Shuffle, Duels and extra Solo draws. Nothing requires them: every board can be played without spending any.")
     }
     HelpSection {
-        heading: qsTranslate("L10n", "Getting Orbs")
-        body: qsTranslate("L10n", "• A daily visit: 2 Orbs a day, or 5 after two or more days in a row.\n• The Daily Fortune in the shop: a short house message from Hollowfen Studio for 5 Orbs. It is always your choice and never shows on its own.\n• A new best time in Connect: 2 Orbs.\n• Solo milestones: see the Classic tab.")
+        heading: qsTranslate("shell", "Getting Orbs")
+        body: qsTranslate("shell", "• A daily visit: 2 Orbs a day, or 5 after two or more days in a row.\n• The Daily Fortune in the shop: a short house message from Hollowfen Studio for 5 Orbs. It is always your choice and never shows on its own.\n• A new best time in Connect: 2 Orbs.\n• Solo milestones: see the Classic tab.")
     }
 }

@@ -9,15 +9,15 @@ Column {
     spacing: 22
 
     HelpSection {
-        heading: qsTranslate("L10n", "What it is")
-        body: qsTranslate("L10n", "Hand a game to the bot and watch: restful in the background, and handy for screen recording. The bot can play a Connect board, build Classic Solo hands, race another bot in a Duel, play a two-player Classic match against another bot, or climb the Bump ladder.")
+        heading: qsTranslate("shell", "What it is")
+        body: qsTranslate("shell", "Hand a game to the bot and watch: restful in the background, and handy for screen recording. The bot can play a Connect board, build Classic Solo hands, race another bot in a Duel, play a two-player Classic match against another bot, or climb the Bump ladder.")
     }
     HelpSection {
-        heading: qsTranslate("L10n", "How to use it")
-        body: qsTranslate("L10n", "Choose Watch Bot Play on the main menu and pick the game. In Connect, Classic Solo and Bump, Esc stops the bot and hands the game back to you; in a Duel, Esc (or Stop) returns to the menu. During a Connect game, Bot Play (Ctrl+B) lets the bot finish the board, and Solo has the same Bot Play button.")
+        heading: qsTranslate("shell", "How to use it")
+        body: qsTranslate("shell", "Choose Watch Bot Play on the main menu and pick the game. In Connect, Classic Solo and Bump, Esc stops the bot and hands the game back to you; in a Duel, Esc (or Stop) returns to the menu. During a Connect game, Bot Play (Ctrl+B) lets the bot finish the board, and Solo has the same Bot Play button.")
     }
     HelpSection {
-        heading: qsTranslate("L10n", "Fair play")
-        body: qsTranslate("L10n", "The bot never spends Orbs, its wins never count towards best times or leaderboards, and a watched Duel is free.")
+        heading: qsTranslate("shell", "Fair play")
+        body: qsTranslate("shell", "The bot never spends Orbs, its wins never count towards best times or leaderboards, and a watched Duel is free.")
     }
 }

@@ -26,7 +26,7 @@ Flickable {
         Column {
             visible: !!page.duelManager
             spacing: 8
-            SettingsCaption { text: qsTranslate("L10n", "BOT DIFFICULTY") }
+            SettingsCaption { text: qsTranslate("shell", "BOT DIFFICULTY") }
             Row {
                 spacing: 12
                 Slider {
@@ -61,14 +61,15 @@ Flickable {
         Column {
             width: column.width
             spacing: 14
-            SettingsCaption { text: qsTranslate("L10n", "WATCH BOT PLAY") }
+            SettingsCaption { text: qsTranslate("shell", "WATCH BOT PLAY") }
             Column {
                 spacing: 6
                 SegmentBar {
                     objectName: "speedBar"
                     segmentWidth: 78
-                    options: [{ title: "Slow", value: 0 }, { title: "Medium", value: 1 },
-                              { title: "Fast", value: 2 }]
+                    options: [{ title: QT_TRANSLATE_NOOP("shell", "Slow"), value: 0 },
+                              { title: QT_TRANSLATE_NOOP("shell", "Medium"), value: 1 },
+                              { title: QT_TRANSLATE_NOOP("shell", "Fast"), value: 2 }]
                     selection: page.settings.speed
                     onPressed: (value) => page.settings.speed = value
                 }
@@ -87,13 +88,13 @@ Flickable {
             }
             BotToggle {
                 objectName: "chainToggle"
-                text: qsTranslate("L10n", "Keep starting new boards")
+                text: qsTranslate("shell", "Keep starting new boards")
                 checked: page.settings.chainBoards
                 onToggled: (on) => page.settings.chainBoards = on
             }
             BotToggle {
                 objectName: "varietyToggle"
-                text: qsTranslate("L10n", "Vary layout, room & tiles each board")
+                text: qsTranslate("shell", "Vary layout, room & tiles each board")
                 checked: page.settings.rotateVariety
                 onToggled: (on) => page.settings.rotateVariety = on
             }
@@ -101,13 +102,13 @@ Flickable {
                 spacing: 4
                 BotToggle {
                     objectName: "recordingToggle"
-                    text: qsTranslate("L10n", "Recording mode (hide HUD when idle)")
+                    text: qsTranslate("shell", "Recording mode (hide HUD when idle)")
                     checked: page.settings.recordingMode
                     onToggled: (on) => page.settings.recordingMode = on
                 }
                 SettingsNote {
                     width: 330
-                    text: qsTranslate("L10n", "For screen capture: the HUD fades after a few still seconds and the win screen advances itself. Move the mouse to bring it back.")
+                    text: qsTranslate("shell", "For screen capture: the HUD fades after a few still seconds and the win screen advances itself. Move the mouse to bring it back.")
                 }
             }
         }

@@ -26,7 +26,7 @@ Item {
             spacing: 30
             anchors.horizontalCenter: parent.horizontalCenter
             SettingsDropdown {
-                caption: qsTranslate("L10n", "LAYOUT")
+                caption: qsTranslate("shell", "LAYOUT")
                 title: "Layout"
                 vm: page.vm
                 options: page.vm.layoutTypeNames
@@ -34,7 +34,7 @@ Item {
                 onPicked: (value) => page.vm.layoutType = page.vm.layoutTypeNames.indexOf(value)
             }
             SettingsDropdown {
-                caption: qsTranslate("L10n", "LEVEL")
+                caption: qsTranslate("shell", "LEVEL")
                 title: "Level"
                 vm: page.vm
                 options: page.vm.difficultyNames
@@ -50,7 +50,7 @@ Item {
             spacing: 30
             anchors.horizontalCenter: parent.horizontalCenter
             SettingsDropdown {
-                caption: qsTranslate("L10n", "ENVIRONMENT")
+                caption: qsTranslate("shell", "ENVIRONMENT")
                 title: "Env"
                 vm: page.vm
                 options: page.vm.environmentNames
@@ -61,7 +61,7 @@ Item {
                 }
             }
             SettingsDropdown {
-                caption: qsTranslate("L10n", "TILES")
+                caption: qsTranslate("shell", "TILES")
                 title: "Tiles"
                 vm: page.vm
                 options: page.vm.tileSetNames
@@ -79,7 +79,7 @@ Item {
             Column {
                 width: 140
                 spacing: 8
-                SettingsCaption { text: qsTranslate("L10n", "MODE") }
+                SettingsCaption { text: qsTranslate("shell", "MODE") }
                 CompactModePicker {
                     objectName: "modePicker"
                     enabled: !page.dropdownOpen
@@ -95,14 +95,14 @@ Item {
             Column {
                 width: 140
                 spacing: 8
-                SettingsCaption { text: qsTranslate("L10n", "PHYSICS") }
+                SettingsCaption { text: qsTranslate("shell", "PHYSICS") }
                 Item {
                     width: 140
                     height: gravity.implicitHeight
                     CompactToggle {
                         id: gravity
                         objectName: "gravityToggle"
-                        text: qsTranslate("L10n", "Gravity")
+                        text: qsTranslate("shell", "Gravity")
                         enabled: !page.dropdownOpen && !page.vm.is3DMode
                         checked: page.vm.isHardMode
                         labelColor: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b,
@@ -132,6 +132,7 @@ Item {
         CompactDropdown {
             id: dropdown
             objectName: "dropdown:" + title
+            textContext: "shell"
             width: 140
             fontSize: 14
             enabled: !page.dropdownOpen || open

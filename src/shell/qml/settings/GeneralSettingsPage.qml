@@ -13,6 +13,6 @@ Column {
         opensUpward: false
     }
     SettingsNote {
-        text: qsTranslate("L10n", "Applies to the whole game.")
+        text: qsTranslate("shell", "Applies to the whole game.")
     }
 }

@@ -66,7 +66,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTranslate("L10n", "GAME SETTINGS")
+                text: qsTranslate("shell", "GAME SETTINGS")
                 color: Theme.sealRed
                 font.family: Theme.serif
                 font.pixelSize: 24
@@ -122,7 +122,7 @@ Item {
         Text {
             id: doneText
             anchors.centerIn: parent
-            text: qsTranslate("L10n", "DONE")
+            text: qsTranslate("shell", "DONE")
             color: Theme.sealRed
             font.family: Theme.serif
             font.pixelSize: 16

@@ -42,7 +42,7 @@ Rectangle {
                 Text {
                     id: caption
                     anchors.centerIn: parent
-                    text: qsTranslate("L10n", parent.modelData.title)
+                    text: qsTranslate("shell", parent.modelData.title)
                     color: parent.selected ? "white"
                                            : Qt.rgba(Theme.cream.r, Theme.cream.g, Theme.cream.b, 0.5)
                     font.family: Theme.serif
