@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Connect
+import Divoziz.Scenery
 
 // The heaviest Connect screen: the largest board (landscape, Hard, stacked) over its backdrop
 // and weather, with or without the live ink simulation.
@@ -46,6 +47,7 @@ Item {
         model.is3DMode = true
         model.currentEnvironment = scene.environment
         model.applyRoomBackground()
+        MaterialSimulationManager.setBackdropPicture(model.currentBackground)
         model.startNewGame(false, false)
     }
 }

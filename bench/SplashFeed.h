@@ -2,7 +2,7 @@
 // Splashes as a game makes them, for the frame benchmarks: before frame `index` at 120 frames a
 // second, a match's two splashes every half second and a shuffle's spiral every four seconds.
 
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 
 inline void feedSplashes(MaterialSimulationManager& manager, int index) {
     if (index % 60 == 0) {

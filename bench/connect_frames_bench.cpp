@@ -18,7 +18,7 @@
 
 #include "QmlPlugins.h"
 #include "SplashFeed.h"
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "SplashFeed.h"
-#include "connect/MaterialSimulationManager.h"
 #include "foundation/Scheduler.h"
+#include "scenery/MaterialSimulationManager.h"
 
 namespace {
 

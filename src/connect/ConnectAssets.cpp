@@ -1,6 +1,6 @@
 #include "connect/ConnectAssets.h"
 
-#include <QFile>
+#include "scenery/Backdrops.h"
 
 namespace ConnectAssets {
 
@@ -11,22 +11,11 @@ std::function<bool(const QString&)>& override() {
 }
 }  // namespace
 
-QString picturePath(const QString& name) {
-    const QString base = QString::fromLatin1(kPictureFolder) + name;
-    for (const char* extension : {".jpg", ".png"}) {
-        const QString path = base + QLatin1String(extension);
-        if (QFile::exists(path)) {
-            return path;
-        }
-    }
-    return {};
-}
-
 bool pictureExists(const QString& name) {
     if (const auto& lookup = override()) {
         return lookup(name);
     }
-    return !picturePath(name).isEmpty();
+    return !Backdrops::picturePath(name).isEmpty();
 }
 
 void replacePictureLookupForTests(std::function<bool(const QString&)> lookup) {

@@ -1,13 +1,11 @@
 #include "connect/DivozizViewModel.h"
 
-#include <QImage>
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
 
 #include "connect/ConnectAssets.h"
 #include "connect/ConnectQt.h"
-#include "connect/MaterialSimulationManager.h"
 #include "connect/rules/Deal.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
@@ -162,23 +160,7 @@ void DivozizViewModel::applyRoomBackground() {
         setCurrentBackground(qtText(kFallbackBackground), Atmosphere::petals);
     }
     if (ConnectAssets::pictureExists(m_currentBackground)) {
-        handBackdropToSimulation(m_currentBackground);
         Q_EMIT backdropPictureReady(m_currentBackground);
-    }
-}
-
-void DivozizViewModel::handBackdropToSimulation(const QString& name) {
-    // Decoding a plate takes a while, and every board and screen change asks for the room's
-    // plate again: the one the simulation already has is not loaded twice.
-    static QString handedOver;
-    const QString path = ConnectAssets::picturePath(name);
-    if (path.isEmpty() || path == handedOver) {
-        return;
-    }
-    const QImage picture(path);
-    if (!picture.isNull()) {
-        MaterialSimulationManager::shared().setBackgroundImage(picture);
-        handedOver = path;
     }
 }
 

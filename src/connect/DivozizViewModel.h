@@ -305,7 +305,8 @@ public:
 
 Q_SIGNALS:
     void gameEvents(const DivozizGameEvent& event);
-    // The backdrop picture of the current room exists; it has been handed to the ink simulation.
+    // The backdrop picture of the current room exists. The model hands it to no one: the owner
+    // of the screen on top gives the ink simulation its backdrop.
     void backdropPictureReady(const QString& name);
 
     void gameStateChanged();
@@ -393,7 +394,6 @@ private:
     void setAutoShuffleCount(int count);
     void setCurrentBackground(const QString& name, Atmosphere atmosphere);
     void setBoardGeometry();
-    void handBackdropToSimulation(const QString& name);
     void refreshTotalXP();
 
     connect::DrawSource draws();

@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <cmath>
 
-#include "connect/BundleImages.h"
 #include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
 #include "connect/rules/ConnectTypes.h"
@@ -67,18 +66,6 @@ QString TileArt::glowUrl(const QString& kind, int environment, double width, dou
 
 double TileArt::glowMargin(const QString& kind, double width) const {
     return TileImageProvider::glowMargin(kind, width);
-}
-
-QString TileArt::particleUrl(const QString& name) const {
-    return base() + QStringLiteral("fx/") + name;
-}
-
-QString TileArt::fadeUrl(double endAlpha) const {
-    return base() + QStringLiteral("fx/fade/") + number(endAlpha);
-}
-
-QString TileArt::plateUrl(const QString& name) const {
-    return BundleImages::plateUrl(name);
 }
 
 QString TileArt::orvaneTileBackgroundName(const QString& face) const {

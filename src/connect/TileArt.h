@@ -31,13 +31,6 @@ public:
     Q_INVOKABLE QString glowUrl(const QString& kind, int environment, double width, double height,
                                 double ratio) const;
     Q_INVOKABLE double glowMargin(const QString& kind, double width) const;
-    // A particle picture ("spark", "glow") or a fading table ending at `endAlpha`.
-    Q_INVOKABLE QString particleUrl(const QString& name) const;
-    Q_INVOKABLE QString fadeUrl(double endAlpha) const;
-
-    // The address of a backdrop plate or texture by its picture name; empty when there is none.
-    Q_INVOKABLE QString plateUrl(const QString& name) const;
-
     // The face background of an Orvane face ("ov_animal_05" -> "ov_bg_01").
     Q_INVOKABLE QString orvaneTileBackgroundName(const QString& face) const;
 

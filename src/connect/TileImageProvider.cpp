@@ -7,7 +7,6 @@
 
 #include "connect/FaceDrawing.h"
 #include "connect/ImageEffects.h"
-#include "connect/SharedEmitterLogic.h"
 #include "connect/TileFacePainter.h"
 #include "foundation/Palette.h"
 
@@ -446,17 +445,6 @@ QImage TileImageProvider::render(const QString& id) const {
     }
     if (kind == u"glow" && parts.size() == 6) {
         return TileImages::glow(parts.at(1), integer(2), number(3), number(4), number(5));
-    }
-    if (kind == u"fx" && parts.size() >= 2) {
-        if (parts.at(1) == u"spark") {
-            return SharedEmitterLogic::sparkImage();
-        }
-        if (parts.at(1) == u"glow") {
-            return SharedEmitterLogic::glowImage();
-        }
-        if (parts.at(1) == u"fade" && parts.size() == 3) {
-            return SharedEmitterLogic::fadeTable(number(2));
-        }
     }
     return {};
 }

@@ -1,14 +1,13 @@
 #pragma once
 // Serves the board's pictures to Qt Quick as "image://divoziz/...": tile faces with their
-// environment's background and bevel, tile bodies with their shadows, the hint and bot-focus
-// glows and the particle pictures. Every picture is painted at the size and pixel ratio asked
-// for and kept in a cache keyed by all of them, so tiles stay sharp from 30 to 220 points.
+// environment's background and bevel, tile bodies with their shadows, and the hint and
+// bot-focus glows. Every picture is painted at the size and pixel ratio asked for and kept in a
+// cache keyed by all of them, so tiles stay sharp from 30 to 220 points.
 //
 // Identifiers (sizes in points, ratio a decimal):
 //   tile/<env>/<background>/<font>/<fontSize>/<w>/<h>/<ratio>/<face>
 //   body/<env>/<hover 0|1>/<w>/<h>/<ratio>
 //   glow/<hint|focus>/<env>/<w>/<h>/<ratio>
-//   fx/spark, fx/glow, fx/fade/<endAlpha>
 // <env> is the environment's index (0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow
 // Temple); <face> may be empty (a blank face) and is percent-encoded.
 

@@ -9,6 +9,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
+#include "scenery/MaterialSimulationManager.h"
 
 using namespace connect;
 using namespace connect::testing;
@@ -223,6 +224,18 @@ private Q_SLOTS:
         QCOMPARE(vm.currentBackground(), shown);
         QCOMPARE(vm.currentAtmosphereName(), atmosphere);
         QCOMPARE(handedOver.count(), existing.isEmpty() ? 0 : 1);
+    }
+
+    // The backdrop under the screen is its owner's: a board made for the duel, or moved to
+    // another room, never hands its plate to the simulation behind the window.
+    void boardsLeaveTheSimulationsBackdropToItsOwner() {
+        MaterialSimulationManager& simulation = MaterialSimulationManager::shared();
+        QVERIFY(simulation.setBackdropPicture(QStringLiteral("bg_snow_3")));
+        DivozizViewModel duelBoard;
+        duelBoard.setCurrentEnvironmentIndex(1);
+        duelBoard.applyRoomBackground();
+        QVERIFY(duelBoard.currentBackground() != QStringLiteral("bg_snow_3"));
+        QCOMPARE(simulation.backdropPicture(), QStringLiteral("bg_snow_3"));
     }
 
     // The model looks for the plates where the game's painted backdrops are.

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "connect/MatchLineShape.h"
-#include "connect/SakuraField.h"
-#include "connect/SakuraParticle.h"
+#include "scenery/SakuraField.h"
+#include "scenery/SakuraParticle.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 

@@ -8,9 +8,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "connect/SharedEmitterLogic.h"
 #include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
+#include "scenery/SharedEmitterLogic.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Connect
+import Divoziz.Scenery
 import "internal"
 
 // One Connect board: fits the board model's grid to the area it is given, places every live

@@ -1,6 +1,7 @@
 #pragma once
 // The small value types every part of Connect shares: the tile record, path points, the named
-// enumerations with their raw names, the tile sets' face lists and the backdrop plates.
+// enumerations with their raw names and the tile sets' face lists. The environments, weather
+// kinds and plates are the scenery's, shared with every screen that draws a backdrop.
 //
 // Raw names travel in settings, duel messages and bot statistics, so both duel sides must spell
 // them identically: they are written once here and parsed back only by exact match.
@@ -14,7 +15,22 @@
 #include <string_view>
 #include <vector>
 
+#include "scenery/rules/Environment.h"
+
 namespace connect {
+
+using scenery::Atmosphere;
+using scenery::atmosphereFromCaseName;
+using scenery::caseName;
+using scenery::environmentFromRawName;
+using scenery::GameEnvironment;
+using scenery::kAllAtmospheres;
+using scenery::kAllEnvironments;
+using scenery::kFallbackBackground;
+using scenery::Plate;
+using scenery::plateAt;
+using scenery::plates;
+using scenery::rawName;
 
 // A tile's identity for the whole life of its board: 128 random bits (a UUID's worth).
 struct TileId {
@@ -63,19 +79,12 @@ struct GridPoint {
 using Path = std::vector<GridPoint>;
 
 enum class GameState { menu, playing, won };
-enum class Atmosphere { petals, snow, rain, none };
-enum class GameEnvironment { wetWindow, jadePavilion, neonDynasty, snowTemple };
 enum class TileSet { traditional, dynasties, legendPosters, orvaneKingdom };
 enum class LayoutType { square, turtle, fortress, circle, cross, butterfly, pyramid };
 enum class Difficulty { easy, medium, hard };
 enum class BoardShape { classicSquare, macLandscape };
 
 inline constexpr std::array kAllGameStates = {GameState::menu, GameState::playing, GameState::won};
-inline constexpr std::array kAllAtmospheres = {Atmosphere::petals, Atmosphere::snow,
-                                               Atmosphere::rain, Atmosphere::none};
-inline constexpr std::array kAllEnvironments = {
-    GameEnvironment::wetWindow, GameEnvironment::jadePavilion, GameEnvironment::neonDynasty,
-    GameEnvironment::snowTemple};
 inline constexpr std::array kAllTileSets = {TileSet::traditional, TileSet::dynasties,
                                             TileSet::legendPosters, TileSet::orvaneKingdom};
 inline constexpr std::array kAllLayouts = {
@@ -86,37 +95,22 @@ inline constexpr std::array kAllDifficulties = {Difficulty::easy, Difficulty::me
 inline constexpr std::array kAllBoardShapes = {BoardShape::classicSquare, BoardShape::macLandscape};
 
 // Raw names of the named enumerations; case names for the others.
-std::string_view rawName(GameEnvironment value);
 std::string_view rawName(TileSet value);
 std::string_view rawName(LayoutType value);
 std::string_view rawName(Difficulty value);
 std::string_view caseName(GameState value);
-std::string_view caseName(Atmosphere value);
 std::string_view caseName(BoardShape value);
 
 // Exact, case-sensitive parsing of a whole raw name; anything else yields none.
-std::optional<GameEnvironment> environmentFromRawName(std::string_view name);
 std::optional<TileSet> tileSetFromRawName(std::string_view name);
 std::optional<LayoutType> layoutFromRawName(std::string_view name);
 std::optional<Difficulty> difficultyFromRawName(std::string_view name);
 std::optional<GameState> gameStateFromCaseName(std::string_view name);
-std::optional<Atmosphere> atmosphereFromCaseName(std::string_view name);
 std::optional<BoardShape> boardShapeFromCaseName(std::string_view name);
 
 inline int difficultyIndex(Difficulty d) {
     return static_cast<int>(d);
 }
-
-// A backdrop picture and the weather drawn over it.
-struct Plate {
-    std::string_view name;
-    Atmosphere atmosphere;
-};
-
-std::span<const Plate> plates(GameEnvironment environment);
-// The plate at an index taken modulo the environment's plate count.
-const Plate& plateAt(GameEnvironment environment, std::int64_t index);
-inline constexpr std::string_view kFallbackBackground = "background_01";
 
 // The looks a room gives the screens over it: the ink simulation's theme ("jadePavilion" in the
 // Jade Pavilion, "traditional" elsewhere), and dark bars with light text (Neon Dynasty only).

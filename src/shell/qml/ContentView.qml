@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Divoziz.Foundation
 import Divoziz.Connect
+import Divoziz.Scenery
 import Divoziz.Duel
 import Divoziz.Shell
 
@@ -73,10 +74,11 @@ Item {
         mouseIdle.start()
     }
 
-    // Hands the room's plate, the environment and the colour scheme to the ink simulation. The
-    // model hands the plate itself whenever it changes; the theme and the scheme are set here.
+    // Hands the room's plate, the environment and the colour scheme to the ink simulation: the
+    // root view owns the backdrop, so the duel's extra boards never replace it.
     function applyMaterialBackground() {
         vm.applyRoomBackground()
+        MaterialSimulationManager.setBackdropPicture(vm.currentBackground)
         MaterialSimulationManager.currentTheme = vm.materialTheme
         MaterialSimulationManager.isDarkMode = root.darkScheme
     }

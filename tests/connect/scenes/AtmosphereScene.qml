@@ -1,5 +1,5 @@
 import QtQuick
-import Divoziz.Connect
+import Divoziz.Scenery
 
 // Weather over a plate, the neon overlay and the particle overlay over a click target.
 Item {
@@ -15,7 +15,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: TileArt.plateUrl(scene.plate)
+        source: SceneryArt.plateUrl(scene.plate)
         fillMode: Image.PreserveAspectCrop
     }
     NeonDynastyView {

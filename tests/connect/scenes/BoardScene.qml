@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Connect
+import Divoziz.Scenery
 
 // A Connect screen: backdrop, board, weather and particles over one board model.
 Item {

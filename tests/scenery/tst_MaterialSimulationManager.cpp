@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "connect/LiquidInkView.h"
-#include "connect/MaterialSimulationManager.h"
 #include "foundation/SystemRandom.h"
+#include "scenery/LiquidInkView.h"
+#include "scenery/MaterialSimulationManager.h"
 #include "support/TestSupport.h"
 
 // A manager with the application's shaders unless told otherwise (the real class takes the
@@ -277,6 +277,24 @@ private Q_SLOTS:
         QVERIFY(plate.save(path));
         Manager manager;
         QVERIFY(manager.setBackgroundImageUrl(QUrl::fromLocalFile(path)));
+    }
+
+    // The manager keeps which plate it has, so asking again for the room's plate decodes
+    // nothing, and another picture makes the next request load the plate again.
+    void aNamedBackdropIsLoadedOnce() {
+        Manager manager;
+        QVERIFY(!manager.setBackdropPicture(QStringLiteral("bg_mountain_9")));
+        QVERIFY(!manager.setBackdropPicture(QStringLiteral("../bg_mountain_1")));
+        QVERIFY(manager.backdropPicture().isEmpty());
+        QVERIFY(manager.setBackdropPicture(QStringLiteral("bg_snow_2")));
+        QCOMPARE(manager.backdropPicture(), QStringLiteral("bg_snow_2"));
+        QVERIFY(manager.setBackdropPicture(QStringLiteral("bg_snow_2")));
+        QImage paper(8, 8, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        manager.setBackgroundImage(paper);
+        QVERIFY(manager.backdropPicture().isEmpty());
+        QVERIFY(manager.setBackdropPicture(QStringLiteral("bg_snow_2")));
+        QCOMPARE(manager.backdropPicture(), QStringLiteral("bg_snow_2"));
     }
 
     // Every byte of both blocks, from one frame's state.

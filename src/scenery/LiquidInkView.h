@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 
 class LiquidInkView : public QQuickFramebufferObject {
     Q_OBJECT

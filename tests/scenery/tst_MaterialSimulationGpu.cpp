@@ -14,7 +14,7 @@
 #include <cmath>
 #include <memory>
 
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 #include "support/TestSupport.h"
 
 // A manager with the application's shaders unless told otherwise (the real class takes the

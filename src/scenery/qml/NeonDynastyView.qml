@@ -1,5 +1,5 @@
 import QtQuick
-import Divoziz.Connect
+import Divoziz.Scenery
 
 // The neon overlay of the Neon Dynasty backdrop: a purple and blue wash lit by the iron
 // texture, drifting beams of neon light and moving scan lines. Its shaders add their light to
@@ -20,7 +20,7 @@ Item {
     Image {
         id: iron
         visible: false
-        source: TileArt.plateUrl("dynasty_iron_texture")
+        source: SceneryArt.plateUrl("dynasty_iron_texture")
         sourceSize: Qt.size(512, 512)
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Particles
-import Divoziz.Connect
+import Divoziz.Scenery
 import "internal"
 
 // The particle layer over the whole window: sparks for every match and fireworks for a win,
@@ -45,35 +45,35 @@ Item {
     ImageParticle {
         system: system
         groups: ["burstSpark"]
-        source: TileArt.particleUrl("spark")
-        colorTable: TileArt.fadeUrl(1 - 1.2 * 0.7)
+        source: SceneryArt.particleUrl("spark")
+        colorTable: SceneryArt.fadeUrl(1 - 1.2 * 0.7)
     }
     ImageParticle {
         system: system
         groups: ["burstGlow"]
-        source: TileArt.particleUrl("glow")
-        colorTable: TileArt.fadeUrl(0)
+        source: SceneryArt.particleUrl("glow")
+        colorTable: SceneryArt.fadeUrl(0)
     }
     ImageParticle {
         system: system
         groups: ["winSpark"]
-        source: TileArt.particleUrl("spark")
-        colorTable: TileArt.fadeUrl(0)
+        source: SceneryArt.particleUrl("spark")
+        colorTable: SceneryArt.fadeUrl(0)
         rotationVelocity: 344
         rotationVelocityVariation: 229
     }
     ImageParticle {
         system: system
         groups: ["winEmber"]
-        source: TileArt.particleUrl("spark")
-        colorTable: TileArt.fadeUrl(0)
+        source: SceneryArt.particleUrl("spark")
+        colorTable: SceneryArt.fadeUrl(0)
         rotationVelocity: 745
         rotationVelocityVariation: 401
     }
     ImageParticle {
         system: system
         groups: ["winGlow"]
-        source: TileArt.particleUrl("glow")
-        colorTable: TileArt.fadeUrl(0)
+        source: SceneryArt.particleUrl("glow")
+        colorTable: SceneryArt.fadeUrl(0)
     }
 }

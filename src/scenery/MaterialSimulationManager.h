@@ -30,8 +30,8 @@
 #include <optional>
 #include <vector>
 
-#include "connect/MaterialDevice.h"
-#include "connect/MaterialUniforms.h"
+#include "scenery/MaterialDevice.h"
+#include "scenery/MaterialUniforms.h"
 
 class QOpenGLShaderProgram;
 class QQuickWindow;
@@ -116,6 +116,12 @@ public:
     // Loads the backdrop picture; a null image changes nothing. The texture is made by the
     // device (at once when it exists, or when it comes).
     void setBackgroundImage(const QImage& image);
+    // The backdrop picture of that name ("bg_mountain_1"); false, and nothing changes, when
+    // there is none. The picture already handed over is not loaded again. The owner of the
+    // screen on top (the root view, or a mode's screen) decides which backdrop this is.
+    Q_INVOKABLE bool setBackdropPicture(const QString& name);
+    // The name of the backdrop picture handed over last; empty after any other picture.
+    QString backdropPicture() const { return m_backdropPicture; }
     // The picture at a "qrc:", "file:" or "image://" address (of an engine's image provider);
     // false, and nothing changes, when there is none.
     Q_INVOKABLE bool setBackgroundImageUrl(const QUrl& url);
@@ -185,6 +191,8 @@ private:
 
     // The picture the backdrop texture is made from, kept for a later device.
     QImage m_backgroundImage;
+    // The name of the picture handed over last; main thread only.
+    QString m_backdropPicture;
     quint64 m_backgroundRevision = 0;
     quint64 m_uploadedRevision = 0;
     // Textures were made before: making them again empties the queue of the old field.

@@ -1,5 +1,5 @@
 import QtQuick
-import Divoziz.Connect
+import Divoziz.Scenery
 
 // The weather over a backdrop: petals, snow or rain falling, redrawn at most 30 times a second;
 // nothing with the atmosphere none. It takes no pointer input.

@@ -1,4 +1,4 @@
-#include "connect/MaterialUniforms.h"
+#include "scenery/MaterialUniforms.h"
 
 InkUniforms makeInkUniforms(const MaterialFrameState& state) {
     InkUniforms u;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "connect/SakuraParticle.h"
+#include "scenery/SakuraParticle.h"
 
 class SakuraField : public QQuickItem {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // A backdrop plate with the live simulation over it, as the backdrop views stack them.
 import QtQuick
-import Divoziz.Connect
+import Divoziz.Scenery
 
 Item {
     id: stage

@@ -1,4 +1,4 @@
-#include "connect/LiquidInkView.h"
+#include "scenery/LiquidInkView.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -6,14 +6,14 @@
 #include <QQuickOpenGLUtils>
 #include <QQuickWindow>
 
-#include "connect/rules/ConnectTypes.h"
+#include "scenery/rules/Environment.h"
 
 namespace {
 
 // The one environment drawn in the glass look.
 bool isJadePavilion(const QString& environment) {
-    return connect::environmentFromRawName(environment.toStdString()) ==
-           connect::GameEnvironment::jadePavilion;
+    return scenery::environmentFromRawName(environment.toStdString()) ==
+           scenery::GameEnvironment::jadePavilion;
 }
 
 }  // namespace

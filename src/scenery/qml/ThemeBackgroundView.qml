@@ -1,5 +1,5 @@
 import QtQuick
-import Divoziz.Connect
+import Divoziz.Scenery
 
 // The backdrop of the current room: the plate picture filling the window, the live ink or
 // glass simulation over it while `animated` is set, and the neon overlay in the Neon Dynasty.
@@ -28,7 +28,7 @@ Item {
         // Decoded at the screen's size: sharp, and no larger in memory than it needs to be.
         sourceSize: Qt.size(Math.min(2560, Screen.width * Screen.devicePixelRatio),
                             Math.min(1440, Screen.height * Screen.devicePixelRatio))
-        source: TileArt.plateUrl(backdrop.vm.currentBackground)
+        source: SceneryArt.plateUrl(backdrop.vm.currentBackground)
     }
 
     Loader {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "connect/LiquidInkView.h"
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/LiquidInkView.h"
+#include "scenery/MaterialSimulationManager.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -123,7 +123,7 @@ private:
     void loadStage(const QString& environment, Manager* own = nullptr, QUrl plate = {}) {
         m_view = std::make_unique<ViewHarness>();
         QVERIFY(m_view->load(
-            QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/connect/InkStage.qml")),
+            QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/scenery/InkStage.qml")),
             {{QStringLiteral("plate"), plate.isEmpty() ? QUrl::fromLocalFile(m_platePath) : plate},
              {QStringLiteral("environment"), environment}}));
         if (own) {

@@ -1,4 +1,4 @@
-#include "connect/SakuraField.h"
+#include "scenery/SakuraField.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "connect/SakuraParticle.h"
+#include "scenery/SakuraParticle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "connect/SharedEmitterLogic.h"
+#include "scenery/SharedEmitterLogic.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,4 +1,4 @@
-#include "connect/MaterialSimulationManager.h"
+#include "scenery/MaterialSimulationManager.h"
 
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -10,10 +10,12 @@
 #include <numbers>
 
 #include "foundation/Scheduler.h"
+
 #include "foundation/SystemRandom.h"
 #include "platform/MediaClock.h"
+#include "scenery/Backdrops.h"
 
-Q_LOGGING_CATEGORY(lcMaterial, "divoziz.connect.material")
+Q_LOGGING_CATEGORY(lcMaterial, "divoziz.scenery.material")
 
 namespace {
 
@@ -38,7 +40,7 @@ MaterialSimulationManager* MaterialSimulationManager::create(QQmlEngine* engine,
 }
 
 QString MaterialSimulationManager::defaultShaderDirectory() {
-    return QStringLiteral(":/qt/qml/Divoziz/Connect/shaders");
+    return QStringLiteral(":/qt/qml/Divoziz/Scenery/shaders");
 }
 
 QString MaterialSimulationManager::caseName(MaterialType type) {
@@ -218,6 +220,27 @@ void MaterialSimulationManager::setBackgroundImage(const QImage& image) {
     QMutexLocker lock(&m_lock);
     m_backgroundImage = std::move(rgba);
     ++m_backgroundRevision;
+    // A picture handed over by other means replaces the named one.
+    m_backdropPicture.clear();
+}
+
+bool MaterialSimulationManager::setBackdropPicture(const QString& name) {
+    // Decoding a plate takes a while, and every board and screen change asks for the room's
+    // plate again: the one the simulation already has is not loaded twice.
+    if (!name.isEmpty() && name == m_backdropPicture) {
+        return true;
+    }
+    const QString path = Backdrops::picturePath(name);
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QImage picture(path);
+    if (picture.isNull()) {
+        return false;
+    }
+    setBackgroundImage(picture);
+    m_backdropPicture = name;
+    return true;
 }
 
 bool MaterialSimulationManager::setBackgroundImageUrl(const QUrl& url) {

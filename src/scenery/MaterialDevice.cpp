@@ -1,11 +1,11 @@
-#include "connect/MaterialDevice.h"
+#include "scenery/MaterialDevice.h"
 
 #include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 
-#include "connect/MaterialUniforms.h"
+#include "scenery/MaterialUniforms.h"
 
 namespace {
 

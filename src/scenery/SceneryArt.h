@@ -1,0 +1,44 @@
+#pragma once
+// The scenery views' way into their pictures: the backdrop plates and textures by name, and the
+// particle pictures and fading tables, served by a picture provider the singleton installs into
+// the QML engine on first use.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QString>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Serves "image://scenery/fx/spark", "fx/glow" and "fx/fade/<endAlpha>".
+class SceneryImageProvider : public QQuickImageProvider {
+public:
+    SceneryImageProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // The picture for an identifier; null for a malformed one.
+    static QImage image(const QString& id);
+
+    static constexpr const char* kName = "scenery";
+};
+
+class SceneryArt : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static SceneryArt* create(QQmlEngine* engine, QJSEngine*);
+    // Adds the provider to an engine that lacks it.
+    static void install(QQmlEngine* engine);
+
+    // The address of a backdrop plate or texture by its picture name; empty when there is none.
+    Q_INVOKABLE QString plateUrl(const QString& name) const;
+    // A particle picture ("spark", "glow") or a fading table ending at `endAlpha`.
+    Q_INVOKABLE QString particleUrl(const QString& name) const;
+    Q_INVOKABLE QString fadeUrl(double endAlpha) const;
+
+private:
+    // Made only by create(), so that the engine gets its picture provider first.
+    SceneryArt() = default;
+};
