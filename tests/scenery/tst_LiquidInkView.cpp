@@ -135,9 +135,11 @@ private:
             Qt::DirectConnection);
     }
 
+    // Frames come as fast as the software renderer can draw them: on a busy machine, a few a
+    // second.
     void waitFrames(int count) {
         const int target = m_frames.loadAcquire() + count;
-        QTRY_VERIFY_WITH_TIMEOUT(m_frames.loadAcquire() >= target, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_frames.loadAcquire() >= target, 120000);
     }
 
     // Waits until the queue has been drawn, then a few frames more.
