@@ -4,6 +4,10 @@
 //     wall time, and the median and 99th percentile of the thread's CPU time.
 //   BM_BotGame/4: seeded 4 x 4 games played by the search until 8 Wan or a stuck board; the
 //     counter reach8Wan is the share of games that made 8 Wan.
+//   BM_MixVoices: the audio thread's work for 10 ms of output (441 frames) with all six voices
+//     sounding; median_us and p99_us of wall time.
+//   BM_RenderChime: a whole chime of three merges rendered from nothing: its three notes
+//     synthesised and mixed at their times (what a chime costs before its notes are cached).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bump/rules/MergeVoiceMixer.h"
 #include "bump/rules/MoveSearch.h"
 
 namespace {
@@ -105,6 +110,59 @@ void BM_BotGame(benchmark::State& state) {
     state.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotGame)->Arg(4)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Wall time of each iteration, reported as the median and 99th percentile in microseconds.
+class IterationTimes {
+public:
+    explicit IterationTimes(benchmark::State& state) : m_state(state) {}
+    ~IterationTimes() {
+        m_state.counters["median_us"] = percentile(m_micros, 0.5);
+        m_state.counters["p99_us"] = percentile(m_micros, 0.99);
+    }
+    template <class Work>
+    void time(Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        m_state.SetIterationTime(elapsed.count());
+        m_micros.push_back(elapsed.count() * 1e6);
+    }
+
+private:
+    benchmark::State& m_state;
+    std::vector<double> m_micros;
+};
+
+void BM_MixVoices(benchmark::State& state) {
+    constexpr std::size_t kTenMs = mergenotes::kSampleRate / 100;
+    std::vector<std::shared_ptr<const MergeNoteBuffer>> notes;
+    for (int note = 12; note < 12 + MergeVoiceMixer::kMaxVoices; ++note) {
+        notes.push_back(std::make_shared<const MergeNoteBuffer>(renderMergeNote(note)));
+    }
+    MergeVoiceMixer mixer;
+    std::vector<float> out(kTenMs);
+    IterationTimes times(state);
+    for (auto _ : state) {
+        // A voice that has ended starts again, so that all six always sound.
+        if (mixer.soundingVoices() < MergeVoiceMixer::kMaxVoices) {
+            for (int voice = 0; voice < MergeVoiceMixer::kMaxVoices; ++voice) {
+                mixer.post(voice, notes[static_cast<std::size_t>(voice)]);
+            }
+        }
+        times.time([&] { mixer.render(out); });
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_MixVoices)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_RenderChime(benchmark::State& state) {
+    const auto cues = mergeChimeCues(12, 3);
+    IterationTimes times(state);
+    for (auto _ : state) {
+        times.time([&] { benchmark::DoNotOptimize(renderMergeCues(cues)); });
+    }
+}
+BENCHMARK(BM_RenderChime)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 

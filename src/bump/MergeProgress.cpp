@@ -87,6 +87,15 @@ void MergeProgress::flush() {
     m_liveBest.clear();
 }
 
+void MergeProgress::recordClassicScore(int n, qint64 score) {
+    if (best(n) >= score) {
+        return;
+    }
+    d().set(bestKey(n), score);
+    // The stored score now holds the best; a lower live one has nothing left to add.
+    m_liveBest.erase(n);
+}
+
 void MergeProgress::recordSuit(MergeSuit suit) {
     const QString key = suitKey(suit);
     if (d().boolValue(key, false)) {

@@ -4,8 +4,9 @@
 // every Journey level. One shared instance keeps it in the user's defaults; the home screen shows
 // it and the game's settlement updates it. Bot games never reach it.
 //
-// Classic best scores are collected in `liveBest` while a game runs and written only when the
-// progress is flushed (a new game, a Classic win or loss, leaving the Bump screen).
+// A new Classic best made in play is stored the moment it is made (recordClassicScore), so
+// quitting mid-game keeps it. Scores put in `liveBest` are written when the progress is flushed
+// (a new game, a Classic win or loss, leaving the Bump screen).
 
 #include <QObject>
 #include <QQmlEngine>
@@ -50,6 +51,8 @@ public:
     Q_INVOKABLE qint64 best(int n) const;
     // Writes every live best that beats the stored one, then forgets them.
     Q_INVOKABLE void flush();
+    // Stores a Classic score on an n x n board at once when it beats the best.
+    void recordClassicScore(int n, qint64 score);
     // Marks a suit as reached; the first time ever, pays its bonus into the Orb ledger.
     void recordSuit(MergeSuit suit);
     // Keeps the best stars (1-3) of a level; true when the stars were stored.

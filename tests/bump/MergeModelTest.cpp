@@ -1,5 +1,7 @@
-// The search as a main-loop task (shared by the Hint and the bot) and the localised tile names.
+// The search as a task of the search worker (shared by the Hint and the bot) and the localised
+// tile names.
 #include <QTest>
+#include <QThread>
 
 #include "bump/MergeSearchTask.h"
 #include "bump/MergeTileNames.h"
@@ -10,15 +12,14 @@
 class MergeModelTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void searchTaskRunsAtTheNextTurnOnACopy();
+    void searchTaskAnswersOnTheMainThreadForACopy();
     void searchTaskReportsNoDirectionForAStuckBoard();
     void searchTaskDiesWithItsContext();
     void englishTileNames();
     void tileNamesFollowTheChosenLanguage();
 };
 
-void MergeModelTest::searchTaskRunsAtTheNextTurnOnACopy() {
-    VirtualClock clock;
+void MergeModelTest::searchTaskAnswersOnTheMainThreadForACopy() {
     MergeGame game(4, 2718);
     game.move(MergeDirection::left);
     const MergeGame asked = game;
@@ -26,22 +27,23 @@ void MergeModelTest::searchTaskRunsAtTheNextTurnOnACopy() {
     int calls = 0;
     std::optional<MergeDirection> answer;
     TaskSlot slot;
+    QThread* answeredOn = nullptr;
     slot = makeBestMoveTask(&owner, game, [&](std::optional<MergeDirection> direction) {
         ++calls;
         answer = direction;
+        answeredOn = QThread::currentThread();
     });
     // The caller's game may move on meanwhile; the search keeps the board it was given.
     game.move(MergeDirection::up);
     QCOMPARE(calls, 0);
-    clock.advance(Scheduler::Duration(0));
-    QCOMPARE(calls, 1);
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(answeredOn, QThread::currentThread());
     QVERIFY(answer.has_value());
     // The Hint and the bot get the direction the search gives for that board.
     QCOMPARE(answer, bestMergeDirection(asked));
 }
 
 void MergeModelTest::searchTaskReportsNoDirectionForAStuckBoard() {
-    VirtualClock clock;
     MergeGame game(2, 1);
     MergeGame::Snapshot stuck = game.snapshot();
     stuck.cells = {2, 3, 3, 2};
@@ -54,13 +56,11 @@ void MergeModelTest::searchTaskReportsNoDirectionForAStuckBoard() {
         called = true;
         answer = direction;
     });
-    clock.advance(Scheduler::Duration(0));
-    QVERIFY(called);
+    QTRY_VERIFY(called);
     QVERIFY(!answer.has_value());
 }
 
 void MergeModelTest::searchTaskDiesWithItsContext() {
-    VirtualClock clock;
     int calls = 0;
     {
         QObject owner;
@@ -73,7 +73,8 @@ void MergeModelTest::searchTaskDiesWithItsContext() {
     cancelled =
         makeBestMoveTask(&owner, MergeGame(4, 4), [&](std::optional<MergeDirection>) { ++calls; });
     cancelled.cancel();
-    clock.advance(Scheduler::Duration(10));
+    // Both searches end on the worker; neither answer is delivered.
+    QTest::qWait(100);
     QCOMPARE(calls, 0);
 }
 

@@ -12,60 +12,15 @@
 #include "platform/Defaults.h"
 #include "platform/GameCenterManager.h"
 #include "support/FakeAudio.h"
+#include "support/GameTestEnvironment.h"
 #include "support/TestSupport.h"
 
 namespace connect::testing {
 
-class ModelEnvironment {
+class ModelEnvironment : public GameTestEnvironment {
 public:
-    ModelEnvironment() {
-        // Nothing of the developer's own installation is carried into these boards.
-        qputenv("HOME", m_home.path().toUtf8());
-        m_defaults = std::make_unique<TemporaryDefaults>();
-        m_clock = std::make_unique<VirtualClock>();
-        m_sound = std::make_unique<FakeSound>();
-        GameCenterManager::shared().clearSubmissions();
-        // The thanks bonus of the third win is the review counters' affair, tested there.
-        Defaults::shared().set(QStringLiteral("ThanksBonusGranted"), true);
-        setOrbs(0);
-        m_sound->output().clear();
-    }
-    ~ModelEnvironment() {
-        ConnectAssets::replacePictureLookupForTests({});
-        m_sound.reset();
-        m_clock.reset();
-        m_defaults.reset();
-    }
-
-    VirtualClock& clock() { return *m_clock; }
-    FakeAudioOutput& audio() { return m_sound->output(); }
-
-    // The effects played so far, by name, in order.
-    QStringList effects() const {
-        QStringList names;
-        for (const QString& event : m_sound->output().events) {
-            if (event.startsWith(u"play ") && !event.startsWith(u"play bgm_")) {
-                names << event.mid(5);
-            }
-        }
-        return names;
-    }
-    void clearEffects() { m_sound->output().clear(); }
-
-    static void setOrbs(qint64 balance) {
-        EconomyManager& ledger = EconomyManager::shared();
-        ledger.spendOrbs(ledger.orbBalance());
-        if (balance > 0) {
-            ledger.addOrbs(balance);
-        }
-    }
-    static qint64 orbs() { return EconomyManager::shared().orbBalance(); }
-
-private:
-    QTemporaryDir m_home;
-    std::unique_ptr<TemporaryDefaults> m_defaults;
-    std::unique_ptr<VirtualClock> m_clock;
-    std::unique_ptr<FakeSound> m_sound;
+    ModelEnvironment() { GameCenterManager::shared().clearSubmissions(); }
+    ~ModelEnvironment() override { ConnectAssets::replacePictureLookupForTests({}); }
 };
 
 // The faces and positions of a board in order, without the ids (which differ on every board).

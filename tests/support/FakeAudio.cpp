@@ -67,6 +67,16 @@ QStringList FakeAudioOutput::eventsStartingWith(const QString& prefix) const {
     return out;
 }
 
+QStringList FakeAudioOutput::effectsPlayed() const {
+    QStringList names;
+    for (const QString& event : events) {
+        if (event.startsWith(u"play ") && !event.startsWith(u"play bgm_")) {
+            names << event.mid(5);
+        }
+    }
+    return names;
+}
+
 QStringList FakeAudioOutput::tracksOpened() const {
     QStringList out;
     for (const QString& event : events) {

@@ -67,6 +67,8 @@ public:
     FakeStream* lastStream() const { return streams.empty() ? nullptr : streams.back().data(); }
     // Events whose text starts with the prefix.
     QStringList eventsStartingWith(const QString& prefix) const;
+    // The effects played, by base name, in order (music left out).
+    QStringList effectsPlayed() const;
     // The base names of the music tracks opened, in order.
     QStringList tracksOpened() const;
     // Drops the events recorded so far.

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "foundation/EconomyManager.h"
 #include "platform/Defaults.h"
 
 TemporaryDefaults::TemporaryDefaults() : m_path(m_dir.filePath(QStringLiteral("defaults.ini"))) {
@@ -11,4 +12,12 @@ VirtualClock::VirtualClock()
 
 VirtualClock::~VirtualClock() {
     Scheduler::replaceShared(std::make_unique<TimerScheduler>());
+}
+
+void setSharedOrbBalance(qint64 balance) {
+    EconomyManager& ledger = EconomyManager::shared();
+    ledger.spendOrbs(ledger.orbBalance());
+    if (balance > 0) {
+        ledger.addOrbs(balance);
+    }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared test fixtures: a temporary defaults file and the virtual clock.
+// Shared test fixtures: a temporary defaults file, the virtual clock and a known Orb balance.
 
 #include <QTemporaryDir>
 #include <memory>
@@ -31,3 +31,6 @@ public:
 private:
     VirtualScheduler* m_scheduler;
 };
+
+// Brings the shared Orb ledger to the balance (a payment in plays the win sound).
+void setSharedOrbBalance(qint64 balance);
