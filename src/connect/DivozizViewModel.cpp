@@ -460,8 +460,10 @@ void DivozizViewModel::awardWinXP() {
     setCurrentScore(m_currentScore + kBonusPerSecond * winBonus(m_targetTime, m_timeElapsed));
     // Read, add and write back the one stored total, which other boards may have raised since
     // this one was made; every model follows the stored value.
-    Defaults& defaults = Defaults::shared();
-    defaults.set(kTotalXPKey, defaults.integer(kTotalXPKey, 0) + m_currentScore);
+    if (m_earnsExperience) {
+        Defaults& defaults = Defaults::shared();
+        defaults.set(kTotalXPKey, defaults.integer(kTotalXPKey, 0) + m_currentScore);
+    }
     refreshTotalXP();
     if (!m_isAutoPlaying) {
         GameCenterManager& gameCenter = GameCenterManager::shared();
@@ -582,6 +584,11 @@ void DivozizViewModel::copyBoardSettings(DivozizViewModel* from) {
 void DivozizViewModel::applyShuffleStorm() {
     // The opponent's power-up: free, silent, no undo entry; it re-deals even a board with moves.
     redealFaces(false);
+}
+
+void DivozizViewModel::clearDuelEffects() {
+    assign(m_isFrozen, false, &DivozizViewModel::isFrozenChanged);
+    assign(m_isFogged, false, &DivozizViewModel::isFoggedChanged);
 }
 
 void DivozizViewModel::applyTileFreeze(double seconds) {

@@ -213,6 +213,13 @@ public:
     Q_INVOKABLE void applyFogOfWar(double seconds);
     bool isDuelBoard() const { return m_isDuelBoard; }
     void setDuelBoard(bool duel) { m_isDuelBoard = duel; }
+    // Stops the board clock where it stands (a finished or abandoned race).
+    Q_INVOKABLE void stopTimer() { m_timerTask.cancel(); }
+    // Lifts a running Tile Freeze and Fog of War at once (the race is over).
+    void clearDuelEffects();
+    // False on a duel opponent's board: its clear is not the player's and adds no experience.
+    bool earnsExperience() const { return m_earnsExperience; }
+    void setEarnsExperience(bool on) { m_earnsExperience = on; }
 
     // --- Published state
     GameState gameState() const { return m_gameState; }
@@ -440,6 +447,7 @@ private:
     QStringList m_botFocus;
     bool m_isAutoPlaying = false;
     bool m_isDuelBoard = false;
+    bool m_earnsExperience = true;
     int m_autoShuffleCount = 0;
     std::optional<SeededRandomNumberGenerator> m_seededRNG;
     BoardShape m_boardShape = BoardShape::macLandscape;

@@ -3,6 +3,7 @@
 // player. The manager holds its opponent through this interface; each kind keeps its four event
 // streams (signals) for its whole life and emits them on the main thread.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 
@@ -10,6 +11,7 @@
 
 class DuelOpponent : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     using QObject::QObject;
 
