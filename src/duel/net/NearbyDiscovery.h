@@ -1,0 +1,64 @@
+#pragma once
+// Finding nearby peers: a UDP beacon (duel/wire/NearbyWire.h) sent every second to each port of
+// the settings' span, and the beacons of others heard on the first free port of it. A peer is
+// found with its first beacon (and answered at once with ours, so both sides know each other
+// without waiting for the next round) and lost when it says it leaves or falls silent for
+// kLostAfter. Only what the settings allow is sent to or heard from.
+
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QUdpSocket>
+#include <chrono>
+#include <map>
+#include <optional>
+
+#include "duel/net/NearbySettings.h"
+#include "duel/wire/NearbyWire.h"
+#include "foundation/Scheduler.h"
+
+class NearbyDiscovery : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kBeaconInterval{1000};
+    static constexpr std::chrono::milliseconds kLostAfter{3500};
+    // Peers tracked at once; beacons of further ones are ignored until some are lost.
+    static constexpr std::size_t kMaxPeers = 64;
+
+    struct Endpoint {
+        QHostAddress address;
+        quint16 port = 0;  // where the peer takes invitations
+    };
+
+    NearbyDiscovery(NearbySettings settings, duel::nearby::PeerHello self, quint16 invitationPort,
+                    QObject* parent);
+    // Says goodbye to everyone when it goes.
+    ~NearbyDiscovery() override;
+
+    // Binds and sends the first beacon; the error's description when no port could be bound.
+    std::optional<QString> start();
+    std::optional<Endpoint> endpoint(const QString& peerId) const;
+    quint16 boundPort() const { return m_socket.localPort(); }
+
+Q_SIGNALS:
+    void peerFound(const duel::nearby::PeerHello& peer);
+    void peerLost(const QString& peerId);
+
+private:
+    struct Seen {
+        Endpoint endpoint;
+        std::int64_t lastSeenMs = 0;
+    };
+
+    void tick();
+    void readDatagrams();
+    void sendBeacon(bool leaving, const QHostAddress& to, quint16 port);
+    void broadcast(bool leaving);
+
+    NearbySettings m_settings;
+    duel::nearby::PeerHello m_self;
+    quint16 m_invitationPort;
+    QUdpSocket m_socket;
+    std::map<QString, Seen> m_peers;
+    TaskSlot m_ticker;
+};

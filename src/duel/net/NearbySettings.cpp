@@ -1,0 +1,67 @@
+#include "duel/net/NearbySettings.h"
+
+#include <QDebug>
+
+#include "foundation/BuildSettings.h"
+
+NearbySettings NearbySettings::loopback(quint16 firstPort) {
+    NearbySettings settings;
+    settings.beaconAddress = QHostAddress(QHostAddress::LocalHost);
+    settings.beaconPort = firstPort;
+    return settings;
+}
+
+NearbySettings NearbySettings::fromEnvironment() {
+    const auto read = [](const char* name) -> std::optional<QString> {
+        if (!qEnvironmentVariableIsSet(name)) {
+            return std::nullopt;
+        }
+        return qEnvironmentVariable(name);
+    };
+    return from(read("DIVOZIZ_NEARBY_ADDRESS"), read("DIVOZIZ_NEARBY_PORT"));
+}
+
+NearbySettings NearbySettings::from(const std::optional<QString>& address,
+                                    const std::optional<QString>& port) {
+    NearbySettings settings;
+    settings.beaconAddress = QHostAddress(QString::fromUtf8(BuildSettings::nearbyBeaconAddress));
+    settings.beaconPort = static_cast<quint16>(BuildSettings::nearbyBeaconPort);
+    if (address) {
+        const QHostAddress parsed(address->trimmed());
+        if (parsed.isNull()) {
+            qWarning().noquote() << "[MultipeerManager] DIVOZIZ_NEARBY_ADDRESS '" + *address +
+                                        "' is not an address; using 127.0.0.1";
+            settings.beaconAddress = QHostAddress(QHostAddress::LocalHost);
+        } else {
+            settings.beaconAddress = parsed;
+        }
+    }
+    if (port) {
+        bool ok = false;
+        const int value = port->trimmed().toInt(&ok);
+        if (ok && value >= 1 && value + kPortSpan - 1 <= 65535) {
+            settings.beaconPort = static_cast<quint16>(value);
+        } else {
+            qWarning().noquote() << "[MultipeerManager] DIVOZIZ_NEARBY_PORT '" + *port +
+                                        "' is not a usable port; using " +
+                                        QString::number(settings.beaconPort);
+        }
+    }
+    if (settings.beaconAddress.isNull()) {
+        settings.beaconAddress = QHostAddress(QHostAddress::LocalHost);
+    }
+    return settings;
+}
+
+QHostAddress NearbySettings::bindAddress() const {
+    if (isLoopback()) {
+        return beaconAddress;
+    }
+    return beaconAddress.protocol() == QAbstractSocket::IPv6Protocol
+               ? QHostAddress(QHostAddress::AnyIPv6)
+               : QHostAddress(QHostAddress::AnyIPv4);
+}
+
+bool NearbySettings::allows(const QHostAddress& address) const {
+    return !isLoopback() || address.isLoopback();
+}

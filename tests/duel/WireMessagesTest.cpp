@@ -1,0 +1,362 @@
+// The duel wire format: envelopes and payload records as both peers write and read them, and what
+// a receiver refuses. Peers are untrusted, so most cases here are bytes a peer could send.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "duel/wire/Base64.h"
+#include "duel/wire/DuelMessage.h"
+#include "duel/wire/DuelPayloads.h"
+#include "duel/wire/WireJson.h"
+
+using namespace duel;
+
+namespace {
+
+std::string nested(std::size_t depth, const std::string& core = "1") {
+    return std::string(depth, '[') + core + std::string(depth, ']');
+}
+
+}  // namespace
+
+TEST(Base64, EncodesTheStandardVectorsAndDecodesOnlyTheCanonicalForm) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {std::string("\xff\xfe\x00/", 4), "//4ALw=="},
+    };
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(base64Encode(bytes), text);
+        EXPECT_EQ(base64Decode(text), bytes) << text;
+    }
+    const char* refused[] = {
+        "Zg",        // length not a multiple of four
+        "Zg=",       // short padding
+        "Z===",      // too much padding
+        "Zg==Zg==",  // padding inside
+        "Zm9v\n",    // a line break
+        "Zm 9",      // a space
+        "Zm9-",      // URL-safe alphabet
+        "Zh==",      // bits set under the padding
+        "Zm9=",      // the same with one pad
+        "====",
+    };
+    for (const char* text : refused) {
+        EXPECT_EQ(base64Decode(text), std::nullopt) << text;
+    }
+}
+
+TEST(DuelMessageType, RawNamesAreTheCaseNamesExactly) {
+    const char* names[] = {"seedExchange", "ready",        "startRace",     "tileMatch",
+                           "powerUp",      "progressSync", "gameOver",      "boardShuffle",
+                           "quit",         "rematch",      "rematchAccept", "rematchDecline",
+                           "soloSeed",     "soloMove"};
+    ASSERT_EQ(std::size(names), kAllMessageTypes.size());
+    for (std::size_t i = 0; i < kAllMessageTypes.size(); ++i) {
+        EXPECT_EQ(rawName(kAllMessageTypes[i]), names[i]);
+        EXPECT_EQ(messageTypeFromRawName(names[i]), kAllMessageTypes[i]);
+        EXPECT_EQ(isUnreliableKind(kAllMessageTypes[i]),
+                  kAllMessageTypes[i] == DuelMessageType::progressSync);
+    }
+    for (const char* other : {"TileMatch", "tilematch", "tileMatch ", "", "soloMoves"}) {
+        EXPECT_EQ(messageTypeFromRawName(other), std::nullopt) << other;
+    }
+}
+
+TEST(Envelope, EveryKindRoundTripsAndAnEmptyPayloadIsTheEmptyString) {
+    for (const DuelMessageType type : kAllMessageTypes) {
+        for (const std::string& payload : {std::string(), std::string("{\"a\":\"\\u00e9/\"}")}) {
+            const DuelMessage message{type, payload};
+            const auto bytes = encodeEnvelope(message);
+            ASSERT_TRUE(bytes);
+            EXPECT_EQ(decodeEnvelope(*bytes), message) << *bytes;
+        }
+    }
+    EXPECT_EQ(encodeEnvelope({DuelMessageType::ready, ""}),
+              std::string(R"({"type":"ready","payload":""})"));
+    EXPECT_EQ(encodeEnvelope({DuelMessageType::quit, "ab?"}),
+              std::string(R"({"type":"quit","payload":"YWI/"})"));
+}
+
+TEST(Envelope, DecodingAcceptsAnyKeyOrderAndEscapingAndRefusesEverythingElse) {
+    const DuelMessage readyAb{DuelMessageType::ready, "ab?"};
+    struct Case {
+        const char* bytes;
+        std::optional<DuelMessage> expected;
+    };
+    const Case cases[] = {
+        {R"({"type":"ready","payload":"YWI/"})", readyAb},
+        {R"({"payload":"YWI/","type":"ready"})", readyAb},
+        {R"({"type":"ready","payload":"YWI\/"})", readyAb},
+        {R"({"type":"re\u0061dy","payload":"YWI/"})", readyAb},
+        {R"( {"type":"ready","extra":[1,{"x":null}],"payload":"YWI/"} )", readyAb},
+        {R"({"type":"ready","payload":""})", DuelMessage{DuelMessageType::ready, ""}},
+        {R"({"type":"Ready","payload":""})", std::nullopt},
+        {R"({"type":"READY","payload":""})", std::nullopt},
+        {R"({"type":"hello","payload":""})", std::nullopt},
+        {R"({"type":"ready"})", std::nullopt},
+        {R"({"payload":""})", std::nullopt},
+        {R"({"type":1,"payload":""})", std::nullopt},
+        {R"({"type":"ready","payload":null})", std::nullopt},
+        {R"({"type":"ready","payload":"YWI"})", std::nullopt},
+        {R"({"type":"ready","payload":"Y W I/"})", std::nullopt},
+        {R"({"type":"ready","payload":"YWI_"})", std::nullopt},
+        {R"(["ready",""])", std::nullopt},
+        {R"({"type":"ready","payload":""}x)", std::nullopt},
+        {R"({"type":"ready","payload":"")", std::nullopt},
+        {"", std::nullopt},
+        {"\"ready\"", std::nullopt},
+        {"{\"type\":\"ready\",\"payload\":\"\",\"n\":\"\xff\"}", std::nullopt},  // not UTF-8
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeEnvelope(c.bytes), c.expected) << c.bytes;
+    }
+}
+
+TEST(Envelope, NestingBeyondSixteenEndsTheSessionAndLessIsDeliveredOrDropped) {
+    using V = IncomingMessage::Verdict;
+    const auto envelopeWith = [](const std::string& extra, const std::string& payload) {
+        return R"({"type":"tileMatch","payload":")" + base64Encode(payload) + "\",\"x\":" + extra +
+               "}";
+    };
+    struct Case {
+        std::string bytes;
+        V verdict;
+    };
+    const Case cases[] = {
+        {envelopeWith(nested(15), "{}"), V::deliver},       // 16 deep with the envelope
+        {envelopeWith(nested(16), "{}"), V::closeSession},  // 17
+        {envelopeWith("0", nested(16)), V::deliver},        // a payload 16 deep
+        {envelopeWith("0", nested(17)), V::closeSession},   // a payload 17 deep
+        {envelopeWith("\"" + std::string(40, '[') + "\"", "{}"), V::deliver},  // inside a string
+        {nested(40000), V::closeSession},  // a stack-breaking document
+        {envelopeWith("\"" + std::string(kMaxEnvelopeBytes, 'a') + "\"", "{}"), V::closeSession},
+        {"not json", V::drop},
+        {R"({"type":"nope","payload":""})", V::drop},
+    };
+    for (const Case& c : cases) {
+        const IncomingMessage incoming = inspectIncoming(c.bytes);
+        EXPECT_EQ(incoming.verdict, c.verdict) << c.bytes.substr(0, 80);
+        EXPECT_EQ(incoming.message.has_value(), c.verdict == V::deliver);
+    }
+}
+
+TEST(SeedPayload, KeepsEverySeedBitAndTheOptionalHardMode) {
+    const std::uint64_t seeds[] = {0, 1, (1ULL << 53) + 1, 1ULL << 63,
+                                   std::numeric_limits<std::uint64_t>::max()};
+    for (const std::uint64_t seed : seeds) {
+        for (const std::optional<bool> hard : {std::optional<bool>(), std::optional<bool>(true)}) {
+            const SeedPayload p{seed, "Hard", "Turtle", "Legend Posters", true, hard};
+            const auto bytes = encodePayload(p);
+            ASSERT_TRUE(bytes);
+            EXPECT_EQ(decodePayload<SeedPayload>(*bytes), p) << *bytes;
+        }
+    }
+    EXPECT_EQ(encodePayload(SeedPayload{18446744073709551615ULL, "Easy", "Square", "Traditional",
+                                        false, false}),
+              std::string(R"({"seed":18446744073709551615,"difficulty":"Easy","layout":"Square",)"
+                          R"("tileSet":"Traditional","is3D":false,"isHardMode":false})"));
+
+    const SeedPayload plain{9007199254740993ULL, "Medium", "Whirlpool", "Traditional", false, {}};
+    struct Case {
+        const char* bytes;
+        std::optional<SeedPayload> expected;
+    };
+    const Case cases[] = {
+        {R"({"seed":9007199254740993,"difficulty":"Medium","layout":"Whirlpool",)"
+         R"("tileSet":"Traditional","is3D":false})",
+         plain},
+        {R"({"is3D":false,"tileSet":"Traditional","layout":"Whirlpool","difficulty":"Medium",)"
+         R"("seed":9007199254740993,"isHardMode":null,"more":1})",
+         plain},
+        {R"({"seed":9007199254740993.0,"difficulty":"Medium","layout":"Whirlpool",)"
+         R"("tileSet":"Traditional","is3D":false})",
+         std::nullopt},
+        {R"({"seed":-1,"difficulty":"Medium","layout":"W","tileSet":"T","is3D":false})",
+         std::nullopt},
+        {R"({"seed":18446744073709551616,"difficulty":"M","layout":"W","tileSet":"T","is3D":false})",
+         std::nullopt},
+        {R"({"seed":"5","difficulty":"M","layout":"W","tileSet":"T","is3D":false})", std::nullopt},
+        {R"({"seed":1e3,"difficulty":"M","layout":"W","tileSet":"T","is3D":false})", std::nullopt},
+        {R"({"seed":5,"difficulty":"M","layout":"W","tileSet":"T","is3D":0})", std::nullopt},
+        {R"({"seed":5,"difficulty":"M","layout":"W","tileSet":"T","is3D":true,"isHardMode":1})",
+         std::nullopt},
+        {R"({"seed":5,"layout":"W","tileSet":"T","is3D":true})", std::nullopt},
+        {R"({"seed":5,"difficulty":"M","tileSet":"T","is3D":true})", std::nullopt},
+        {R"({"seed":5,"difficulty":"M","layout":"W","is3D":true})", std::nullopt},
+        {R"({"seed":5,"difficulty":"M","layout":"W","tileSet":"T"})", std::nullopt},
+        {R"({"difficulty":"M","layout":"W","tileSet":"T","is3D":true})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodePayload<SeedPayload>(c.bytes), c.expected) << c.bytes;
+    }
+}
+
+TEST(SoloSeedPayload, ReadsItsFieldsAndTheSeatLeniently) {
+    const SoloSeedPayload p{std::numeric_limits<std::uint64_t>::max(), "Classic", "Hard", 1};
+    EXPECT_EQ(encodePayload(p),
+              std::string(R"({"seed":18446744073709551615,"mode":"Classic","difficulty":"Hard",)"
+                          R"("firstSeat":1})"));
+    EXPECT_EQ(decodePayload<SoloSeedPayload>(*encodePayload(p)), p);
+    EXPECT_EQ(
+        decodePayload<SoloSeedPayload>(R"({"seed":3,"mode":"x","difficulty":"y","firstSeat":-7})"),
+        (SoloSeedPayload{3, "x", "y", -7}));
+    for (const char* bad : {R"({"seed":3,"mode":"x","difficulty":"y","firstSeat":1.5})",
+                            R"({"seed":3,"mode":"x","difficulty":"y"})",
+                            R"({"seed":3,"mode":1,"difficulty":"y","firstSeat":0})",
+                            R"({"mode":"x","difficulty":"y","firstSeat":0})"}) {
+        EXPECT_EQ(decodePayload<SoloSeedPayload>(bad), std::nullopt) << bad;
+    }
+    const std::pair<std::int64_t, int> seats[] = {
+        {0, 0}, {1, 1}, {5, 1}, {-1, 0}, {std::numeric_limits<std::int64_t>::min(), 0}};
+    for (const auto& [wire, seat] : seats) {
+        EXPECT_EQ(soloSeatFromWire(wire), seat) << wire;
+    }
+}
+
+TEST(RacePayloads, RoundTripInTheirKeyOrder) {
+    const TileMatchPayload match{{3, 4, 1}, {-2, 10, 0}, 4, 0.25};
+    EXPECT_EQ(encodePayload(match),
+              std::string(R"({"tile1":{"x":3,"y":4,"z":1},"tile2":{"x":-2,"y":10,"z":0},)"
+                          R"("comboCount":4,"progress":0.25})"));
+    EXPECT_EQ(decodePayload<TileMatchPayload>(*encodePayload(match)), match);
+
+    const ProgressPayload progress{1, 2.5, 1200};
+    EXPECT_EQ(encodePayload(progress),
+              std::string(R"({"progress":1.0,"comboMultiplier":2.5,"score":1200})"));
+    EXPECT_EQ(decodePayload<ProgressPayload>(*encodePayload(progress)), progress);
+
+    const GameOverPayload over{95, -3};
+    EXPECT_EQ(encodePayload(over), std::string(R"({"finalTime":95,"finalScore":-3})"));
+    EXPECT_EQ(decodePayload<GameOverPayload>(*encodePayload(over)), over);
+
+    const PowerUpPayload power{"Fog of War"};
+    EXPECT_EQ(encodePayload(power), std::string(R"({"type":"Fog of War"})"));
+    EXPECT_EQ(decodePayload<PowerUpPayload>(*encodePayload(power)), power);
+    // The raw name is checked by the receiver, which drops what names no power-up.
+    EXPECT_EQ(decodePayload<PowerUpPayload>(R"({"type":"fog of war"})"),
+              PowerUpPayload{"fog of war"});
+}
+
+TEST(RacePayloads, RefuseMissingFieldsWrongTypesAndValuesBeyondTheirRange) {
+    struct Case {
+        const char* bytes;
+        bool decodes;
+    };
+    const Case tileMatches[] = {
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,"progress":1})",
+         true},
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,)"
+         R"("progress":0.5,"tile3":{}})",
+         true},
+        {R"({"tile1":{"x":1,"y":2},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,"progress":1})",
+         false},
+        {R"({"tile1":{"x":2147483648,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,)"
+         R"("progress":1})",
+         false},
+        {R"({"tile1":{"x":1.5,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,)"
+         R"("progress":1})",
+         false},
+        {R"({"tile1":[1,2,0],"tile2":{"x":3,"y":2,"z":0},"comboCount":1,"progress":1})", false},
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1})", false},
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":1,)"
+         R"("progress":1e999})",
+         false},
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},)"
+         R"("comboCount":9223372036854775808,"progress":1})",
+         false},
+        {R"({"tile1":{"x":1,"y":2,"z":0},"tile2":{"x":3,"y":2,"z":0},"comboCount":"1",)"
+         R"("progress":1})",
+         false},
+    };
+    for (const Case& c : tileMatches) {
+        EXPECT_EQ(decodePayload<TileMatchPayload>(c.bytes).has_value(), c.decodes) << c.bytes;
+    }
+    const Case progress[] = {
+        {R"({"progress":0,"comboMultiplier":1,"score":9223372036854775807})", true},
+        {R"({"progress":0.5,"comboMultiplier":1.0,"score":-9223372036854775808})", true},
+        {R"({"progress":0.5,"comboMultiplier":true,"score":1})", false},
+        {R"({"progress":0.5,"score":1})", false},
+        {R"({"progress":0.5,"comboMultiplier":1,"score":1.0})", false},
+    };
+    for (const Case& c : progress) {
+        EXPECT_EQ(decodePayload<ProgressPayload>(c.bytes).has_value(), c.decodes) << c.bytes;
+    }
+    const Case gameOver[] = {
+        {R"({"finalTime":0,"finalScore":0})", true},
+        {R"({"finalTime":10})", false},
+        {R"({"finalScore":10})", false},
+        {R"({"finalTime":"10","finalScore":0})", false},
+        {R"([10,0])", false},
+        {"", false},
+    };
+    for (const Case& c : gameOver) {
+        EXPECT_EQ(decodePayload<GameOverPayload>(c.bytes).has_value(), c.decodes) << c.bytes;
+    }
+    EXPECT_EQ(decodePayload<PowerUpPayload>(R"({"type":3})"), std::nullopt);
+    EXPECT_EQ(decodePayload<PowerUpPayload>(R"({})"), std::nullopt);
+}
+
+TEST(RacePayloads, EncodingRefusesWhatPeersCouldNotRead) {
+    EXPECT_EQ(encodePayload(ProgressPayload{std::nan(""), 1, 0}), std::nullopt);
+    EXPECT_EQ(encodePayload(TileMatchPayload{{}, {}, 0, INFINITY}), std::nullopt);
+    EXPECT_EQ(encodePayload(PowerUpPayload{"\xff"}), std::nullopt);
+    EXPECT_EQ(encodeEnvelope({DuelMessageType::ready, "\xff"}).has_value(), true);  // base64
+}
+
+TEST(BoardShufflePayload, CarriesOnlyKnownFaces) {
+    const BoardShufflePayload empty;
+    EXPECT_EQ(encodePayload(empty), std::string(R"({"tiles":[]})"));
+    EXPECT_EQ(decodePayload<BoardShufflePayload>(R"({"tiles":[]})"), empty);
+
+    ASSERT_TRUE(isKnownFaceName("ov_animal_01"));
+    ASSERT_TRUE(isKnownFaceName("custom_pattern_31"));
+    const BoardShufflePayload two{{{0, 0, 0, "ov_animal_01"}, {2, 4, 1, "custom_pattern_31"}}};
+    EXPECT_EQ(encodePayload(two),
+              std::string(R"({"tiles":[{"x":0,"y":0,"z":0,"val":"ov_animal_01"},)"
+                          R"({"x":2,"y":4,"z":1,"val":"custom_pattern_31"}]})"));
+    EXPECT_EQ(decodePayload<BoardShufflePayload>(*encodePayload(two)), two);
+
+    for (const char* bad : {
+             R"({"tiles":[{"x":0,"y":0,"z":0,"val":"<b>bold</b>"}]})",
+             R"({"tiles":[{"x":0,"y":0,"z":0,"val":"OV_ANIMAL_01"}]})",
+             R"({"tiles":[{"x":0,"y":0,"z":0,"val":""}]})",
+             R"({"tiles":[{"x":0,"y":0,"z":0}]})",
+             R"({"tiles":[{"x":0,"y":0,"val":"ov_animal_01"}]})",
+             R"({"tiles":["ov_animal_01"]})",
+             R"({"tiles":{}})",
+             R"({})",
+         }) {
+        EXPECT_EQ(decodePayload<BoardShufflePayload>(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(SoloMovePayload, CarriesOnlyTileCodes) {
+    const SoloMovePayload chow{"chow", {0, 37}};
+    EXPECT_EQ(encodePayload(chow), std::string(R"({"kind":"chow","tiles":[0,37]})"));
+    EXPECT_EQ(decodePayload<SoloMovePayload>(*encodePayload(chow)), chow);
+    EXPECT_EQ(decodePayload<SoloMovePayload>(R"({"kind":"anything","tiles":[]})"),
+              (SoloMovePayload{"anything", {}}));
+    for (const char* bad :
+         {R"({"kind":"discard","tiles":[38]})", R"({"kind":"discard","tiles":[-1]})",
+          R"({"kind":"pung","tiles":[40]})", R"({"kind":"discard","tiles":[1.0]})",
+          R"({"kind":"discard","tiles":["1"]})", R"({"kind":"discard"})", R"({"tiles":[1]})",
+          R"({"kind":"discard","tiles":1})"}) {
+        EXPECT_EQ(decodePayload<SoloMovePayload>(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(WireJson, CapsTextWithoutSplittingACharacter) {
+    EXPECT_EQ(wirejson::capUtf8("abc", 3), "abc");
+    EXPECT_EQ(wirejson::capUtf8("abcd", 3), "abc");
+    EXPECT_EQ(wirejson::capUtf8("a\xe6\x97\xa5", 3), "a");  // 日 is three bytes
+    EXPECT_EQ(wirejson::capUtf8("ab\xe6\x97\xa5", 5), "ab\xe6\x97\xa5");
+}
