@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "connect/rules/ConnectTypes.h"
+#include "foundation/QtText.h"
 
 namespace connect {
 
@@ -19,21 +20,11 @@ std::optional<TileId> tileIdFromText(const QString& text);
 // A fresh random id, shaped as a version 4 UUID.
 TileId newTileId();
 
-inline QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using ::qtText;
 
 // id (text), val (text, or undefined for a blank face), x, y, z, isSelected, isEmpty, isCovered.
 QVariantMap tileMap(const DivozizTile& tile);
 
-// The raw names of every case, in case order.
-template <class Enum, std::size_t N>
-QStringList rawNames(const std::array<Enum, N>& cases) {
-    QStringList names;
-    for (Enum value : cases) {
-        names << qtText(rawName(value));
-    }
-    return names;
-}
+using ::rawNames;
 
 }  // namespace connect

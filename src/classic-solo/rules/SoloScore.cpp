@@ -5,16 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "classic-solo/rules/Checked.h"
 
-// Counters never wrap: an overflow is a programming error and ends the program.
-std::int64_t checkedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        std::abort();
-    }
-    return sum;
-}
+namespace {
 
 std::int64_t doublingFor(std::int64_t faan) {
     return std::int64_t{1} << std::clamp<std::int64_t>(faan, 0, SoloScore::kFaanLimit);
