@@ -1,11 +1,16 @@
 // The Solo game model: the deal, the sounds of each step, the win with its best score, streak and
 // Orb rewards, the paid actions, damaged stored records, and what QML sees of it.
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
+#include <set>
+
 #include "SoloFixture.h"
 #include "classic-solo/SoloHandModel.h"
+#include "foundation/AppLanguageStore.h"
+#include "foundation/L10n.h"
 
 using namespace solo::testing;
 
@@ -35,7 +40,10 @@ private:
 
 private Q_SLOTS:
     void init() { m_env = std::make_unique<SoloEnvironment>(); }
-    void cleanup() { m_env.reset(); }
+    void cleanup() {
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
+        m_env.reset();
+    }
 
     void aNewGameDealsAndDrawsOnce_data() {
         QTest::addColumn<int>("mode");
@@ -279,6 +287,79 @@ private Q_SLOTS:
         QCOMPARE(model->waits().size(), 1);
         QCOMPARE(model->waits().first().toMap().value("assetName").toString(),
                  QStringLiteral("trad_wind_west"));
+    }
+
+    // Every text a Solo card and its rewards can show has its translation in each language.
+    void everySoloTextIsTranslated() {
+        std::set<std::string> keys;
+        auto collect = [&keys](const SoloText& text) {
+            if (!text.lookedUp) {
+                return;
+            }
+            keys.insert(text.key);
+            for (const SoloTextValue& value : text.values) {
+                // The factors ("1.6") are values without a translation of their own.
+                if (!value.isNumber && !std::isdigit(static_cast<unsigned char>(value.text[0]))) {
+                    keys.insert(value.text);
+                }
+            }
+        };
+        std::vector<SoloGame> games;
+        auto won = [&](SoloDifficulty difficulty, SoloHandMode mode, std::vector<SoloTile> wall,
+                       const std::vector<std::string>& kongs) {
+            SoloGame game(countingIds());
+            game.setDifficulty(difficulty);
+            game.setMode(mode);
+            game.deal(std::move(wall));
+            game.draw(false, false);
+            for (const std::string& kong : kongs) {
+                QVERIFY(game.declareKong(tile(kong)));
+                game.draw(true, false);
+            }
+            while (!game.canDeclareWin()) {
+                QVERIFY(game.discard(*game.lastDrawnID()));
+                game.draw(false, false);
+            }
+            QVERIFY(game.declareWin());
+            for (const SoloScoreItem& item : game.lastScoreBreakdown()->items) {
+                collect(item.name);
+            }
+            collect(game.lastScoreBreakdown()->multiplierLabel);
+        };
+        for (SoloDifficulty difficulty : kAllSoloDifficulties) {
+            for (SoloHandMode mode : kAllSoloHandModes) {
+                SoloGame game(countingIds());
+                game.setDifficulty(difficulty);
+                game.setMode(mode);
+                collect(game.scoreBreakdown().multiplierLabel);
+            }
+        }
+        won(SoloDifficulty::easy, SoloHandMode::quick, quickWinWall(), {});
+        won(SoloDifficulty::easy, SoloHandMode::quick, wallFor("1111m 2222m 56p", "9p", "9p 7p"),
+            {"1m", "2m"});
+        won(SoloDifficulty::easy, SoloHandMode::quick, wallFor("123m 456m 789m 1p", "1f 1p"), {});
+        won(SoloDifficulty::hard, SoloHandMode::quick,
+            wallFor("123m 456m 789m 1p", "1111z 2222z 3333z 4444z 5555z 6666z 7777z 111s 222s 1p"),
+            {});
+        for (const char* reason : {"Daily first win  +3", "New best score  +2",
+                                   "%lld-win streak  +5", "NEXT HAND…", "BOT PLAYING"}) {
+            keys.insert(reason);
+        }
+        QVERIFY2(keys.size() >= 17, qPrintable(QString::number(keys.size())));
+        for (const char* language : {"zh-Hant", "zh-Hans", "ja"}) {
+            AppLanguageStore::shared().setSelectedRaw(QString::fromLatin1(language));
+            for (const std::string& key : keys) {
+                const QString english = QString::fromStdString(key);
+                // A format of placeholders alone reads the same in every language.
+                if (!QString(english)
+                         .remove(QStringLiteral("%lld"))
+                         .contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) {
+                    continue;
+                }
+                QVERIFY2(localizedString(key.c_str()) != english,
+                         qPrintable(QStringLiteral("%1: %2").arg(language, english)));
+            }
+        }
     }
 
     void theWinPreviewIsWhatDeclaringScores() {
