@@ -15,6 +15,7 @@
 #include <ctime>
 #include <vector>
 
+#include "IterationTimes.h"
 #include "bump/rules/MergeVoiceMixer.h"
 #include "bump/rules/MoveSearch.h"
 
@@ -50,13 +51,6 @@ double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 void BM_BestMergeDirection(benchmark::State& state) {
@@ -110,28 +104,6 @@ void BM_BotGame(benchmark::State& state) {
     state.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotGame)->Arg(4)->Iterations(100)->Unit(benchmark::kMillisecond);
-
-// Wall time of each iteration, reported as the median and 99th percentile in microseconds.
-class IterationTimes {
-public:
-    explicit IterationTimes(benchmark::State& state) : m_state(state) {}
-    ~IterationTimes() {
-        m_state.counters["median_us"] = percentile(m_micros, 0.5);
-        m_state.counters["p99_us"] = percentile(m_micros, 0.99);
-    }
-    template <class Work>
-    void time(Work&& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        m_state.SetIterationTime(elapsed.count());
-        m_micros.push_back(elapsed.count() * 1e6);
-    }
-
-private:
-    benchmark::State& m_state;
-    std::vector<double> m_micros;
-};
 
 void BM_MixVoices(benchmark::State& state) {
     constexpr std::size_t kTenMs = mergenotes::kSampleRate / 100;

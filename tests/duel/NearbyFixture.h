@@ -23,34 +23,6 @@ inline QByteArray bytes(const std::string& s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A first port whose whole discovery span is free on 127.0.0.1 right now.
-inline quint16 freeBasePort() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket probe;
-        if (!probe.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress)) {
-            continue;
-        }
-        const quint16 base = probe.localPort();
-        probe.close();
-        if (base > 65535 - NearbySettings::kPortSpan) {
-            continue;
-        }
-        std::vector<std::unique_ptr<QUdpSocket>> held;
-        bool free = true;
-        for (int i = 0; i < NearbySettings::kPortSpan && free; ++i) {
-            auto socket = std::make_unique<QUdpSocket>();
-            free = socket->bind(QHostAddress::LocalHost, static_cast<quint16>(base + i),
-                                QAbstractSocket::DontShareAddress);
-            held.push_back(std::move(socket));
-        }
-        if (free) {
-            return base;
-        }
-    }
-    qFatal("no free loopback ports");
-    return 0;
-}
-
 // Moves the virtual clock in small steps and lets the sockets work in between.
 inline void step(VirtualClock& clock, std::chrono::milliseconds total,
                  std::chrono::milliseconds by = std::chrono::milliseconds(250)) {

@@ -102,7 +102,7 @@ private Q_SLOTS:
     void init() {
         defaults = std::make_unique<TemporaryDefaults>();
         clock = std::make_unique<VirtualClock>();
-        base = freeBasePort();
+        base = NearbySettings::loopbackOnFreePorts().beaconPort;
         ann = std::make_unique<Player>(base);
         bo = std::make_unique<Player>(base);
     }

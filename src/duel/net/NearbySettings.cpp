@@ -1,6 +1,9 @@
 #include "duel/net/NearbySettings.h"
 
 #include <QDebug>
+#include <QUdpSocket>
+#include <memory>
+#include <vector>
 
 #include "foundation/BuildSettings.h"
 
@@ -9,6 +12,32 @@ NearbySettings NearbySettings::loopback(quint16 firstPort) {
     settings.beaconAddress = QHostAddress(QHostAddress::LocalHost);
     settings.beaconPort = firstPort;
     return settings;
+}
+
+NearbySettings NearbySettings::loopbackOnFreePorts() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress)) {
+            continue;
+        }
+        const quint16 first = probe.localPort();
+        probe.close();
+        if (first > 65535 - kPortSpan) {
+            continue;
+        }
+        std::vector<std::unique_ptr<QUdpSocket>> held;
+        bool free = true;
+        for (int i = 0; i < kPortSpan && free; ++i) {
+            held.push_back(std::make_unique<QUdpSocket>());
+            free = held.back()->bind(QHostAddress::LocalHost, static_cast<quint16>(first + i),
+                                     QAbstractSocket::DontShareAddress);
+        }
+        if (free) {
+            return loopback(first);
+        }
+    }
+    qFatal("[MultipeerManager] no free ports on 127.0.0.1");
+    return {};
 }
 
 NearbySettings NearbySettings::fromEnvironment() {

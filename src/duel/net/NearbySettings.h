@@ -21,6 +21,9 @@ struct NearbySettings {
 
     // Everything on this machine only, from the given first port.
     static NearbySettings loopback(quint16 firstPort);
+    // Everything on this machine only, on a span of ports that is free right now (for tests and
+    // benchmarks, so that runs side by side do not meet).
+    static NearbySettings loopbackOnFreePorts();
     // The build's defaults with the environment's overrides. An address in the environment that
     // does not parse means loopback: a mistyped override must not reach the network.
     static NearbySettings fromEnvironment();
