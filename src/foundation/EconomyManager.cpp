@@ -124,11 +124,13 @@ bool EconomyManager::spendOrbs(qint64 amount) {
     return charge(amount);
 }
 
-bool EconomyManager::payForDuel() {
-    if (!charge(kDuelFee)) {
+bool EconomyManager::payFee(qint64 amount) {
+    if (!charge(amount)) {
         return false;
     }
-    SoundManager::shared().playEffect(SoundEffect::click);
+    if (amount > 0) {
+        SoundManager::shared().playEffect(SoundEffect::click);
+    }
     return true;
 }
 

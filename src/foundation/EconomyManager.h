@@ -69,7 +69,10 @@ public:
     // amount negative.
     Q_INVOKABLE bool spendOrbs(qint64 amount);
     // The duel entry fee: takes 5 Orbs and plays click; false when the balance is short.
-    Q_INVOKABLE bool payForDuel();
+    Q_INVOKABLE bool payForDuel() { return payFee(kDuelFee); }
+    // A mode's entry fee: takes the amount and plays click; false (and nothing changed, no
+    // sound) when the balance is short or the amount negative. A zero fee is paid silently.
+    Q_INVOKABLE bool payFee(qint64 amount);
     // Shows one rewarded house message and pays 5 Orbs when it counts as watched, then rests
     // for ten minutes. Does nothing while resting.
     Q_INVOKABLE void watchAdForReward();

@@ -28,14 +28,7 @@ private:
     QString textOf(const char* name) { return object(name)->property("text").toString(); }
     void trigger(const char* name) { QMetaObject::invokeMethod(object(name), "triggered"); }
 
-    QWindow* helpWindow() {
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (window->objectName() == u"helpWindow") {
-                return window;
-            }
-        }
-        return nullptr;
-    }
+    QWindow* helpWindow() { return ViewHarness::topLevelWindow(QStringLiteral("helpWindow")); }
 
 private Q_SLOTS:
     void initTestCase() {

@@ -28,13 +28,7 @@ private:
     void setBalance(qint64 balance) {
         // A ledger loaded from the defaults with this balance.
         Defaults::shared().set(EconomyManager::kStorageKey, balance);
-        EconomyManager& economy = EconomyManager::shared();
-        const qint64 now = economy.orbBalance();
-        if (balance > now) {
-            economy.addOrbs(balance - now);
-        } else {
-            economy.spendOrbs(now - balance);
-        }
+        setSharedOrbBalance(balance);
     }
 
 private Q_SLOTS:

@@ -14,10 +14,13 @@ VirtualClock::~VirtualClock() {
     Scheduler::replaceShared(std::make_unique<TimerScheduler>());
 }
 
-void setSharedOrbBalance(qint64 balance) {
-    EconomyManager& ledger = EconomyManager::shared();
+void setOrbBalance(EconomyManager& ledger, qint64 balance) {
     ledger.spendOrbs(ledger.orbBalance());
     if (balance > 0) {
         ledger.addOrbs(balance);
     }
+}
+
+void setSharedOrbBalance(qint64 balance) {
+    setOrbBalance(EconomyManager::shared(), balance);
 }

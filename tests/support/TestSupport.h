@@ -32,5 +32,10 @@ private:
     VirtualScheduler* m_scheduler;
 };
 
-// Brings the shared Orb ledger to the balance (a payment in plays the win sound).
+class EconomyManager;
+
+// Brings a ledger to the balance: all of it spent, then the balance paid in (which plays the win
+// sound).
+void setOrbBalance(EconomyManager& ledger, qint64 balance);
+// The same for the shared ledger.
 void setSharedOrbBalance(qint64 balance);

@@ -198,6 +198,15 @@ void ViewHarness::pressKeys(const QKeySequence& sequence) {
     }
 }
 
+QWindow* ViewHarness::topLevelWindow(const QString& objectName) {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == objectName) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 void ViewHarness::click(QQuickItem* item) {
     if (!item || !m_window) {
         return;

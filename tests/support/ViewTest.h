@@ -53,6 +53,8 @@ public:
     // found too, which QObject::findChildren misses), in depth-first order.
     static QList<QQuickItem*> items(QQuickItem* from, const QString& objectName);
     static QQuickItem* item(QQuickItem* from, const QString& objectName);
+    // A window of the application by its objectName, or null.
+    static QWindow* topLevelWindow(const QString& objectName);
     // Searches the whole window.
     QQuickItem* item(const QString& objectName) const;
 

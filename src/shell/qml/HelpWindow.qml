@@ -9,6 +9,8 @@ Window {
     id: helpWindow
     objectName: "helpWindow"
     readonly property string identifier: "how-to-play"
+    // The modes whose rules the window explains: the main window's, or its own copy.
+    property ModeRegistry modes: ownModes
     title: qsTranslate("shell", "How to Play")
     width: 720
     height: 700
@@ -31,6 +33,10 @@ Window {
         HowToPlayView {
             id: view
             anchors.fill: parent
+            modes: helpWindow.modes
         }
+    }
+    Modes {
+        id: ownModes
     }
 }

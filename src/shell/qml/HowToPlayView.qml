@@ -5,41 +5,30 @@ import Divoziz.Foundation
 import Divoziz.Shell
 
 // The help window's content: the title and topic picker, the chosen topic's page, and a footer
-// with the support and privacy links. The pages hold their own texts and numbers; nothing here
-// reads a game model.
+// with the support and privacy links. The games' topics are the modes' (every mode's rules, built
+// or not, in the registry's order); Watch Bot Play, Orbs and Settings follow. The pages hold
+// their own texts and numbers; nothing here reads a game model.
 Item {
     id: root
     objectName: "howToPlayView"
+    property ModeRegistry modes: null
 
-    enum Topic {
-        Connect,
-        Classic,
-        Bump,
-        Match,
-        Watch,
-        Orbs,
-        Settings
-    }
-
-    // The topic on show; every newly opened window starts on Connect.
-    property int topic: HowToPlayView.Topic.Connect
+    // The topic on show, by its place in the picker; every newly opened window starts on the
+    // first.
+    property int topic: 0
 
     // The picker's titles in topic order; each is also the topic's translation key.
-    readonly property var topicTitles: [
-        QT_TRANSLATE_NOOP("shell", "Connect"),
-        QT_TRANSLATE_NOOP("shell", "Classic"),
-        QT_TRANSLATE_NOOP("shell", "Bump"),
-        QT_TRANSLATE_NOOP("shell", "Match"),
+    readonly property var topicTitles: (modes ? modes.helpTopics : []).concat([
         QT_TRANSLATE_NOOP("shell", "Watch Bot Play"),
         QT_TRANSLATE_NOOP("shell", "Orbs"),
         QT_TRANSLATE_NOOP("shell", "Settings")
-    ]
-    readonly property var pages: [connectPage, classicPage, bumpPage, matchPage, watchBotPlayPage,
-        orbsPage, settingsPage]
+    ])
+    readonly property var pages: (modes ? modes.helpTopics.map((title) => modes.helpPage(title))
+                                        : []).concat([watchBotPlayPage, orbsPage, settingsPage])
 
     // Back to the first topic, at the top of its page.
     function reset() {
-        topic = HowToPlayView.Topic.Connect
+        topic = 0
         pageArea.contentY = 0
     }
 
@@ -174,10 +163,6 @@ Item {
         }
     }
 
-    Component { id: connectPage; ConnectPage {} }
-    Component { id: classicPage; ClassicPage {} }
-    Component { id: bumpPage; BumpPage {} }
-    Component { id: matchPage; MatchPage {} }
     Component { id: watchBotPlayPage; WatchBotPlayPage {} }
     Component { id: orbsPage; OrbsPage {} }
     Component { id: settingsPage; SettingsPage {} }

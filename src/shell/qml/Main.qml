@@ -105,6 +105,7 @@ ApplicationWindow {
             LocalizedRoot {
                 anchors.fill: parent
                 ContentView {
+                    id: content
                     objectName: "contentView"
                     anchors.fill: parent
                 }
@@ -129,7 +130,7 @@ ApplicationWindow {
         if (identifier !== "how-to-play")
             return
         if (!helpWindow)
-            helpWindow = helpWindowComponent.createObject(null)
+            helpWindow = helpWindowComponent.createObject(null, { modes: content.modes })
         helpWindow.show()
         helpWindow.raise()
         helpWindow.requestActivate()

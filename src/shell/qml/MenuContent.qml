@@ -1,36 +1,47 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Divoziz.Foundation
+import Divoziz.Shell
 
-// The main menu: the seal and title, five mode buttons (two with flyouts) and How to Play.
-// Connect > Solo starts here; every other entry calls an action the root view hands in, and an
-// entry whose action is absent does nothing.
+// The main menu: the seal and title, the mode buttons (Connect and Classic with flyouts) and How
+// to Play. Connect > Solo starts here; every other entry is a mode of the registry that this
+// build has, and choosing it is reported by its key.
 Item {
     id: menu
     objectName: "menuContent"
     property var vm: null
-    // Optional actions of the root view (null: absent).
-    property var onWatchBot: null
-    property var onSolo: null
-    property var onSoloFour: null
-    property var onSoloDuel: null
-    property var onMerge: null
-    property var onTriple: null
-    property var onDuel: null
+    // The modes on offer; without a registry only Connect > Solo is.
+    property ModeRegistry modes: null
     // Opens a window of the application by its identifier.
     property var openWindow: (identifier) => AppCommands.openWindow(identifier)
     // "" (none), "connect" or "classic": at most one flyout is open.
     property string submenu: ""
     readonly property real flyoutWidth: 210
     readonly property color flyoutTint: Qt.rgba(0.80, 0.46, 0.10, 1)
+    signal modeChosen(string key)
+    signal watchBotRequested()
 
-    function call(action) {
-        if (typeof action === "function")
-            action()
+    readonly property var menuModes: modes ? modes.menuEntries : []
+    readonly property bool offersWatchBot: !!modes && modes.watchEntries.length > 0
+    // The entries of a menu group: { key, text, fee, mode, shown } each, where mode is the
+    // registry key ("" for the menu's own Connect > Solo) and shown whether this build has it.
+    function entriesOf(group) {
+        return menuModes.filter((entry) => entry.menuGroup === group).map((entry) => ({
+            key: entry.title,
+            text: qsTranslate("shell", entry.title),
+            fee: entry.fee,
+            mode: entry.key,
+            shown: entry.available
+        }))
     }
-    // A mode whose screen is not part of this build has no action, and its entry is not shown.
-    function offered(action) {
-        return typeof action === "function"
+    function shownEntriesOf(group) {
+        return entriesOf(group).filter((entry) => entry.shown)
+    }
+    function choose(mode) {
+        if (mode === "")
+            startConnectSolo()
+        else
+            modeChosen(mode)
     }
     function toggle(which) {
         submenu = submenu === which ? "" : which
@@ -94,10 +105,10 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 14
             readonly property real widest: {
-                let widest = connectButton.implicitWidth
-                for (const button of [classicButton, bumpButton, matchButton, watchButton]) {
-                    if (button.visible)
-                        widest = Math.max(widest, button.implicitWidth)
+                let widest = 0
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].visible && children[i] !== mainButtons)
+                        widest = Math.max(widest, children[i].implicitWidth)
                 }
                 return widest
             }
@@ -125,19 +136,14 @@ Item {
                 Flyout {
                     objectName: "connectFlyout"
                     open: menu.submenu === "connect"
-                    entries: [
-                        { key: "Solo", text: qsTranslate("shell", "Solo"), costly: false,
-                          shown: true, action: () => menu.startConnectSolo() },
-                        { key: "Duel", text: qsTranslate("shell", "Duel"), costly: true,
-                          shown: menu.offered(menu.onDuel), action: () => menu.call(menu.onDuel) }
-                    ].filter((entry) => entry.shown)
+                    entries: [{ key: "Solo", text: qsTranslate("shell", "Solo"), fee: 0, mode: "",
+                                shown: true }].concat(menu.shownEntriesOf("connect"))
                 }
             }
             DivozizMenuButton {
                 id: classicButton
                 objectName: "classicButton"
-                visible: menu.offered(menu.onSolo) || menu.offered(menu.onSoloDuel)
-                         || menu.offered(menu.onSoloFour)
+                visible: menu.shownEntriesOf("classic").length > 0
                 width: buttons.widest
                 z: menu.submenu === "classic" ? 1 : 0
                 text: qsTranslate("shell", "Classic")
@@ -158,45 +164,34 @@ Item {
                 Flyout {
                     objectName: "classicFlyout"
                     open: menu.submenu === "classic"
-                    entries: [
-                        { key: "Solo", text: qsTranslate("shell", "Solo"), costly: false,
-                          shown: menu.offered(menu.onSolo), action: () => menu.call(menu.onSolo) },
-                        { key: "Classic Duel", text: qsTranslate("shell", "Classic Duel"), costly: true,
-                          shown: menu.offered(menu.onSoloDuel), action: () => menu.call(menu.onSoloDuel) },
-                        { key: "4 Players", text: qsTranslate("shell", "4 Players"), costly: false,
-                          shown: menu.offered(menu.onSoloFour), action: () => menu.call(menu.onSoloFour) }
-                    ].filter((entry) => entry.shown)
+                    entries: menu.shownEntriesOf("classic")
                 }
             }
-            DivozizMenuButton {
-                id: bumpButton
-                objectName: "bumpButton"
-                visible: menu.offered(menu.onMerge)
-                width: buttons.widest
-                text: qsTranslate("shell", "Bump")
-                tint: Theme.lacquerRed
-                fillsWidth: true
-                onClicked: menu.call(menu.onMerge)
-            }
-            DivozizMenuButton {
-                id: matchButton
-                objectName: "matchButton"
-                visible: menu.offered(menu.onTriple)
-                width: buttons.widest
-                text: qsTranslate("shell", "Match")
-                tint: Theme.lacquerRed
-                fillsWidth: true
-                onClicked: menu.call(menu.onTriple)
+            // A button of its own for each mode of the main group ("bumpButton", "matchButton"),
+            // shown while this build has the mode.
+            Repeater {
+                id: mainButtons
+                model: menu.entriesOf("main")
+                delegate: DivozizMenuButton {
+                    required property var modelData
+                    objectName: modelData.mode + "Button"
+                    visible: modelData.shown
+                    width: buttons.widest
+                    text: modelData.text
+                    tint: Theme.lacquerRed
+                    fillsWidth: true
+                    onClicked: menu.choose(modelData.mode)
+                }
             }
             DivozizMenuButton {
                 id: watchButton
                 objectName: "watchBotButton"
-                visible: menu.offered(menu.onWatchBot)
+                visible: menu.offersWatchBot
                 width: buttons.widest
                 text: qsTranslate("shell", "Watch Bot Play")
                 tint: Theme.jadeGreen
                 fillsWidth: true
-                onClicked: menu.call(menu.onWatchBot)
+                onClicked: menu.watchBotRequested()
             }
         }
     }
@@ -270,10 +265,10 @@ Item {
                 text: modelData.text
                 tint: menu.flyoutTint
                 fillsWidth: true
-                onClicked: modelData.action()
-                // Every duel costs the duel fee.
+                onClicked: menu.choose(modelData.mode)
+                // A paid mode carries its fee.
                 Rectangle {
-                    visible: modelData.costly
+                    visible: modelData.fee > 0
                     x: parent.width - width / 2 + 8 - 8
                     y: -height / 2 - 10 + 6
                     width: badgeRow.implicitWidth + 14
@@ -287,7 +282,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 3
                         Text {
-                            text: L10n.format("%lld", [EconomyManager.duelFee])
+                            text: L10n.format("%lld", [modelData.fee])
                             color: "white"
                             font.family: Theme.monospace
                             font.pixelSize: 11

@@ -1,26 +1,23 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.Shell
 
-// Which game should the bot play: one row per game whose bot this build has. A row closes the
-// sheet first and then starts its game.
+// Which game should the bot play: one row per mode of this build with a Watch Bot Play row. A row
+// closes the sheet first and then reports its mode's key.
 Rectangle {
     id: sheet
     objectName: "watchBotChooser"
-    property var onConnect: null
-    property var onSolo: null
-    property var onDuel: null
-    property var onSoloDuel: null
-    property var onBump: null
+    property ModeRegistry modes: null
     signal closeRequested()
+    signal chosen(string key)
 
     width: 400
     implicitHeight: column.implicitHeight + 44
     color: Theme.inkBrown
 
-    function choose(action) {
+    function choose(key) {
         closeRequested()
-        if (typeof action === "function")
-            action()
+        chosen(key)
     }
 
     Column {
@@ -72,23 +69,11 @@ Rectangle {
             width: parent.width
             spacing: 12
             Repeater {
-                model: [
-                    { key: "connect", title: qsTranslate("shell", "Varnel"),
-                      subtitle: qsTranslate("shell", "The bot clears board after board"),
-                      action: sheet.onConnect },
-                    { key: "solo", title: qsTranslate("shell", "Solo Divoziz"),
-                      subtitle: qsTranslate("shell", "The bot builds winning hands"),
-                      action: sheet.onSolo },
-                    { key: "duel", title: qsTranslate("shell", "Connect Duel"),
-                      subtitle: qsTranslate("shell", "Two bots race, power-ups and all"),
-                      action: sheet.onDuel },
-                    { key: "soloDuel", title: qsTranslate("shell", "Duel Divoziz"),
-                      subtitle: qsTranslate("shell", "Two bots play real Divoziz: chows, pungs, kongs"),
-                      action: sheet.onSoloDuel },
-                    { key: "bump", title: qsTranslate("shell", "Divoziz Bump"),
-                      subtitle: qsTranslate("shell", "The bot merges its way up to 8 Wan"),
-                      action: sheet.onBump }
-                ].filter((row) => typeof row.action === "function")
+                model: sheet.modes ? sheet.modes.watchEntries.map((entry) => ({
+                    key: entry.key,
+                    title: qsTranslate("shell", entry.watchTitle),
+                    subtitle: qsTranslate("shell", entry.watchSubtitle)
+                })) : []
                 delegate: Rectangle {
                     required property var modelData
                     objectName: "chooserRow:" + modelData.key
@@ -121,7 +106,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: sheet.choose(modelData.action)
+                        onClicked: sheet.choose(modelData.key)
                     }
                 }
             }

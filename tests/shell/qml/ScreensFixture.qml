@@ -15,13 +15,40 @@ Rectangle {
 
     FakeBoardModel { id: board }
 
+    // Connect with its settings page, Bump with a screen, Match without one.
+    ModeRegistry {
+        id: modes
+        ModeEntry {
+            key: "connect"
+            available: true
+            settingsTab: "Connect"
+            settingsPage: Component {
+                ConnectSettingsPage { vm: board }
+            }
+        }
+        ModeEntry {
+            key: "bump"
+            title: "Bump"
+            menuGroup: "main"
+            screen: Component {
+                Item {}
+            }
+        }
+        ModeEntry {
+            key: "match"
+            title: "Match"
+            menuGroup: "main"
+        }
+    }
+
     MenuContent {
         id: menu
         objectName: "menu"
         anchors.fill: parent
         visible: fixture.shown === "menu"
         vm: board
-        onMerge: () => fixture.actions = fixture.actions.concat(["bump"])
+        modes: modes
+        onModeChosen: (key) => fixture.actions = fixture.actions.concat([key])
     }
     VictoryContent {
         objectName: "victory"
@@ -36,6 +63,7 @@ Rectangle {
         width: 450
         height: 700
         vm: board
+        modes: modes
     }
     HUDLeftSection {
         objectName: "hudLeft"

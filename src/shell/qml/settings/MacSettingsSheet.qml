@@ -2,37 +2,45 @@ import QtQuick
 import Divoziz.Foundation
 import Divoziz.Shell
 
-// The settings sheet: five tabs over parchment, and DONE. Every control writes its model the
-// moment it changes; nothing is saved on closing. Tabs of modes that are not part of this build
-// are not offered.
+// The settings sheet over parchment: General, the tabs of the modes this build has (Connect,
+// Classic, Match, in the registry's order), Bot, and DONE. Every control writes its model the
+// moment it changes; nothing is saved on closing.
 Item {
     id: sheet
     objectName: "settingsSheet"
     property var vm: null
     property var duelManager: null
-    property bool showSolo: false
-    property var soloGame: null
-    // The tab the opener asked for ("" for none).
+    // The modes whose tabs and pages the sheet offers.
+    property ModeRegistry modes: null
+    // The tab the opener asked for ("" for none); a tab this build lacks is refused with a
+    // warning, and the sheet opens as if none was asked for.
     property string startTab: ""
-    property string tab: startTab !== "" ? startTab : (showSolo ? "Classic" : "Connect")
+    // The tab of the screen on show ("" for none), else Connect.
+    property string defaultTab: ""
+    property string tab: ""
     signal dismissed()
 
-    readonly property var availableTabs: {
-        const tabs = ["General", "Connect"]
-        if (soloGame)
-            tabs.push("Classic")
-        if (matchAvailable)
-            tabs.push("Match")
-        tabs.push("Bot")
-        return tabs
-    }
-    property bool matchAvailable: false
+    readonly property var availableTabs: [QT_TRANSLATE_NOOP("shell", "General")]
+        .concat(modes ? modes.settingsTabs : []).concat([QT_TRANSLATE_NOOP("shell", "Bot")])
     readonly property bool dropdownOpen: !!vm && vm.activeDropdownID !== ""
+
+    function openingTab() {
+        if (startTab !== "") {
+            if (availableTabs.indexOf(startTab) >= 0)
+                return startTab
+            console.warn("[Settings] no tab \"" + startTab + "\" in this build")
+        }
+        for (const wanted of [defaultTab, "Connect"]) {
+            if (wanted !== "" && availableTabs.indexOf(wanted) >= 0)
+                return wanted
+        }
+        return availableTabs[0]
+    }
 
     implicitWidth: 450
     implicitHeight: 900
 
-    Component.onCompleted: if (startTab !== "") tab = startTab
+    Component.onCompleted: tab = openingTab()
 
     ParchmentBackground {
         anchors.fill: parent
@@ -98,9 +106,10 @@ Item {
                 anchors.fill: parent
                 sourceComponent: {
                     switch (sheet.tab) {
+                    case "": return null
                     case "General": return generalPage
                     case "Bot": return botPage
-                    default: return connectPage
+                    default: return sheet.modes ? sheet.modes.settingsPage(sheet.tab) : null
                     }
                 }
             }
@@ -143,10 +152,6 @@ Item {
     Component {
         id: generalPage
         GeneralSettingsPage { vm: sheet.vm }
-    }
-    Component {
-        id: connectPage
-        ConnectSettingsPage { vm: sheet.vm }
     }
     Component {
         id: botPage

@@ -1,0 +1,91 @@
+import QtQuick
+import Divoziz.Foundation
+import Divoziz.Shell
+
+// Every mode of the game, in the order of the menu, the Watch Bot chooser, the settings tabs and
+// the help topics. A mode plugs in with its own files and one entry here: its screen (and lobby)
+// made from the window's models and flows, its menu entry and fee, its settings page, its help
+// page and its Watch Bot row. An entry without a screen is a mode this build does not have yet:
+// it is offered nowhere, only its help page shows.
+ModeRegistry {
+    id: modes
+    // The window the screens are made for; none for the help window's own copy.
+    property WindowModels models: null
+    property RootFlows flows: null
+
+    ModeEntry {
+        key: "connect"
+        // Connect plays on the root view's own screens: the menu, the board and the victory.
+        available: true
+        settingsTab: QT_TRANSLATE_NOOP("shell", "Connect")
+        settingsPage: Component {
+            ConnectSettingsPage { vm: modes.models.vm }
+        }
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Connect")
+        helpPage: Component {
+            ConnectPage {}
+        }
+        watchTitle: QT_TRANSLATE_NOOP("shell", "Varnel")
+        watchSubtitle: QT_TRANSLATE_NOOP("shell", "The bot clears board after board")
+        onWatchChosen: modes.models.autoPlay.start(modes.models.vm, true, true)
+    }
+    ModeEntry {
+        key: "solo"
+        title: QT_TRANSLATE_NOOP("shell", "Solo")
+        menuGroup: "classic"
+        settingsTab: QT_TRANSLATE_NOOP("shell", "Classic")
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
+        helpPage: Component {
+            ClassicPage {}
+        }
+        watchTitle: QT_TRANSLATE_NOOP("shell", "Solo Divoziz")
+        watchSubtitle: QT_TRANSLATE_NOOP("shell", "The bot builds winning hands")
+    }
+    ModeEntry {
+        key: "duel"
+        title: QT_TRANSLATE_NOOP("shell", "Duel")
+        menuGroup: "connect"
+        fee: EconomyManager.duelFee
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Connect")
+        showsWeather: true
+        watchTitle: QT_TRANSLATE_NOOP("shell", "Connect Duel")
+        watchSubtitle: QT_TRANSLATE_NOOP("shell", "Two bots race, power-ups and all")
+    }
+    ModeEntry {
+        key: "soloDuel"
+        title: QT_TRANSLATE_NOOP("shell", "Classic Duel")
+        menuGroup: "classic"
+        fee: EconomyManager.duelFee
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
+        watchTitle: QT_TRANSLATE_NOOP("shell", "Duel Divoziz")
+        watchSubtitle: QT_TRANSLATE_NOOP("shell", "Two bots play real Divoziz: chows, pungs, kongs")
+    }
+    ModeEntry {
+        key: "bump"
+        title: QT_TRANSLATE_NOOP("shell", "Bump")
+        menuGroup: "main"
+        stillBackdrop: true
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Bump")
+        helpPage: Component {
+            BumpPage {}
+        }
+        watchTitle: QT_TRANSLATE_NOOP("shell", "Divoziz Bump")
+        watchSubtitle: QT_TRANSLATE_NOOP("shell", "The bot merges its way up to 8 Wan")
+    }
+    ModeEntry {
+        key: "soloFour"
+        title: QT_TRANSLATE_NOOP("shell", "4 Players")
+        menuGroup: "classic"
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
+    }
+    ModeEntry {
+        key: "match"
+        title: QT_TRANSLATE_NOOP("shell", "Match")
+        menuGroup: "main"
+        settingsTab: QT_TRANSLATE_NOOP("shell", "Match")
+        helpTopic: QT_TRANSLATE_NOOP("shell", "Match")
+        helpPage: Component {
+            MatchPage {}
+        }
+    }
+}
