@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "classic-tables/rules/SoloTable.h"
+#include "duel/wire/DuelPayloads.h"
 
 struct SoloDuelMatch {
     using Action = SoloDuelAction;
@@ -42,6 +43,13 @@ struct SoloDuelMatch {
     // each; a budget of draws per seat (the wall allows twice that between the two seats).
     // `groups` must be 1 to 4 and `firstSeat` 0 or 1; anything else is a programming error.
     static SoloDuelMatch deal(std::uint64_t seed, int groups, int budget, int firstSeat);
+
+    // A move as it goes to the peer ("soloMove"): its kind name, and the codes of the tile of a
+    // discard or a kong from the hand or of the two hand tiles of a chow.
+    static duel::SoloMovePayload payload(const SoloDuelAction& action);
+    // The move a peer's "soloMove" names; none for an unknown kind, a code that names no tile, or
+    // the wrong number of tiles for a discard, a chow or a kong from the hand.
+    static std::optional<SoloDuelAction> moveFromPayload(const duel::SoloMovePayload& payload);
 
     // The move of a seat: applied whole when legal; otherwise refused with the reason, the hand
     // left exactly as it was. Moves from a peer go through here unchecked.
