@@ -13,12 +13,27 @@
 
 HouseAdManager& HouseAdManager::shared() {
     static HouseAdManager* manager = [] {
-        const QUrl address(QString::fromUtf8(BuildSettings::houseAdsCatalogUrl));
+        const QUrl address = catalogAddress();
         const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         return new HouseAdManager(address, support, kBundledFallback,
                                   QString::fromUtf8(BuildSettings::houseAdsPlatform));
     }();
     return *manager;
+}
+
+QUrl HouseAdManager::catalogAddress() {
+    // The build's address, unless the environment names another: an empty value switches the
+    // download off (test runs), and only https or this machine's own loopback is accepted.
+    if (!qEnvironmentVariableIsSet("DIVOZIZ_HOUSEADS_CATALOG_URL")) {
+        return QUrl(QString::fromUtf8(BuildSettings::houseAdsCatalogUrl));
+    }
+    const QUrl address(qEnvironmentVariable("DIVOZIZ_HOUSEADS_CATALOG_URL"), QUrl::StrictMode);
+    const bool loopback =
+        address.scheme() == QLatin1String("http") && address.host() == QLatin1String("127.0.0.1");
+    if (address.isValid() && (address.scheme() == QLatin1String("https") || loopback)) {
+        return address;
+    }
+    return {};
 }
 
 HouseAdManager::HouseAdManager(const QUrl& catalogURL, const QString& cacheDirectory,

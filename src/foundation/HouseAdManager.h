@@ -29,6 +29,8 @@ public:
     static constexpr double kCatalogFreshnessSeconds = 3600;
 
     static HouseAdManager& shared();
+    // The catalog address of this run: the build setting or its environment override.
+    static QUrl catalogAddress();
     // Tests build their own with a local address, a cache folder and a fallback file.
     HouseAdManager(const QUrl& catalogURL, const QString& cacheDirectory,
                    const QString& fallbackPath, const QString& platform, QObject* parent = nullptr);

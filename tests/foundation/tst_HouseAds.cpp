@@ -346,6 +346,35 @@ private Q_SLOTS:
         QVERIFY(m->lastShown(QStringLiteral("card")));
     }
 
+    // The environment may point the download elsewhere, but never at a plain-http outside host.
+    void catalogAddressOverride_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty switches off") << QByteArray("") << QString();
+        QTest::newRow("https") << QByteArray("https://cdn.test/houseads/catalog.json")
+                               << QStringLiteral("https://cdn.test/houseads/catalog.json");
+        QTest::newRow("loopback http")
+            << QByteArray("http://127.0.0.1:8123/houseads/catalog.json")
+            << QStringLiteral("http://127.0.0.1:8123/houseads/catalog.json");
+        QTest::newRow("outside http")
+            << QByteArray("http://cdn.test/houseads/catalog.json") << QString();
+        QTest::newRow("file") << QByteArray("file:///etc/passwd") << QString();
+    }
+    void catalogAddressOverride() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        const QByteArray saved = qgetenv("DIVOZIZ_HOUSEADS_CATALOG_URL");
+        const bool wasSet = qEnvironmentVariableIsSet("DIVOZIZ_HOUSEADS_CATALOG_URL");
+        qputenv("DIVOZIZ_HOUSEADS_CATALOG_URL", value);
+        const QUrl address = HouseAdManager::catalogAddress();
+        if (wasSet) {
+            qputenv("DIVOZIZ_HOUSEADS_CATALOG_URL", saved);
+        } else {
+            qunsetenv("DIVOZIZ_HOUSEADS_CATALOG_URL");
+        }
+        QCOMPARE(address.isValid() ? address.toString() : QString(), expected);
+    }
+
     void cleanupTestCase() {
         const QStringList warnings = m_warnings.warnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
