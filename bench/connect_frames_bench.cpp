@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "QmlPlugins.h"
 #include "SplashFeed.h"
 #include "scenery/MaterialSimulationManager.h"
@@ -47,21 +48,6 @@ std::unique_ptr<Screen> makeScreen(int environment, bool animated) {
     return screen;
 }
 
-// Renders one frame and returns its time in milliseconds.
-double renderFrame(QQuickWindow& window) {
-    bool swapped = false;
-    const auto connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
-    QElapsedTimer timer;
-    timer.start();
-    window.update();
-    while (!swapped && timer.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    QObject::disconnect(connection);
-    return timer.nsecsElapsed() / 1e6;
-}
-
 void runFrames(benchmark::State& state, bool withInk) {
     auto screen = makeScreen(static_cast<int>(state.range(0)), withInk);
     if (!screen) {
@@ -82,11 +68,7 @@ void runFrames(benchmark::State& state, bool withInk) {
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    }
+    reportFrameTimes(state, times);
 }
 
 void BM_ConnectFrames(benchmark::State& state) {
@@ -105,11 +87,7 @@ BENCHMARK(BM_ConnectFramesWithInk)->Apply(everyEnvironment);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);  // measure the drawing, not the display's pace
-    QSurfaceFormat::setDefaultFormat(format);
-    qputenv("QSG_RENDER_LOOP", "basic");
+    prepareFrameBenchmark();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

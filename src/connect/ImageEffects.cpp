@@ -6,6 +6,14 @@
 #include <vector>
 
 namespace ImageEffects {
+
+QImage canvas(double width, double height, double ratio) {
+    QImage image(std::max(1, static_cast<int>(std::lround(width * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 namespace {
 
 // One box pass of half-width r along rows (horizontal) or columns, on all four channels.

@@ -8,6 +8,10 @@
 
 namespace ImageEffects {
 
+// A transparent ARGB32_Premultiplied image of `width` x `height` points at `ratio` pixels a
+// point (each side rounded to whole pixels, at least one).
+QImage canvas(double width, double height, double ratio);
+
 // Blurs an image in place with three box passes, close to a Gaussian of the given radius in
 // pixels (a shadow "radius" in points times the pixel ratio). The image must be
 // ARGB32_Premultiplied.

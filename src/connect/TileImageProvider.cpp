@@ -32,14 +32,7 @@ double sane(double value, double fallback) {
     return std::isfinite(value) && value > 0 ? value : fallback;
 }
 
-// A transparent image of the logical size at the ratio, and a painter scaled to points.
-QImage canvas(double width, double height, double ratio) {
-    QImage image(std::max(1, static_cast<int>(std::lround(width * ratio))),
-                 std::max(1, static_cast<int>(std::lround(height * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+using ImageEffects::canvas;
 
 QPainterPath rounded(const QRectF& rect, double radius) {
     QPainterPath path;

@@ -130,6 +130,31 @@ using Drawer = std::function<void(Pen&)>;
 
 const std::unordered_map<QString, Drawer>& drawers() {
     static const std::unordered_map<QString, Drawer> table = {
+        // Straight arrows: a shaft and an open head, pointing along the name.
+        {QStringLiteral("arrow.left"),
+         [](Pen& pen) {
+             QPainterPath path = polyline({{19.5, 12}, {4.5, 12}});
+             path.addPath(polyline({{11, 5.5}, {4.5, 12}, {11, 18.5}}));
+             pen.stroke(path, 2.6);
+         }},
+        {QStringLiteral("arrow.right"),
+         [](Pen& pen) {
+             QPainterPath path = polyline({{4.5, 12}, {19.5, 12}});
+             path.addPath(polyline({{13, 5.5}, {19.5, 12}, {13, 18.5}}));
+             pen.stroke(path, 2.6);
+         }},
+        {QStringLiteral("arrow.up"),
+         [](Pen& pen) {
+             QPainterPath path = polyline({{12, 19.5}, {12, 4.5}});
+             path.addPath(polyline({{5.5, 11}, {12, 4.5}, {18.5, 11}}));
+             pen.stroke(path, 2.6);
+         }},
+        {QStringLiteral("arrow.down"),
+         [](Pen& pen) {
+             QPainterPath path = polyline({{12, 4.5}, {12, 19.5}});
+             path.addPath(polyline({{5.5, 13}, {12, 19.5}, {18.5, 13}}));
+             pen.stroke(path, 2.6);
+         }},
         {QStringLiteral("chevron.up"),
          [](Pen& pen) {
              pen.stroke(polyline({{5, 15.5}, {12, 8.5}, {19, 15.5}}), 2.6);
