@@ -240,8 +240,7 @@ void DivozizViewModel::startNewGame(std::optional<std::uint64_t> seed, bool play
         m_history.clear();
         Q_EMIT moveHistoryChanged();
     }
-    assign(m_isFrozen, false, &DivozizViewModel::isFrozenChanged);
-    assign(m_isFogged, false, &DivozizViewModel::isFoggedChanged);
+    clearDuelEffects();
     setAutoShuffleCount(0);
     // Step 4 to 9. The deal, from the board's own generator when it has a seed.
     if (seed) {
@@ -587,26 +586,32 @@ void DivozizViewModel::applyShuffleStorm() {
 }
 
 void DivozizViewModel::clearDuelEffects() {
+    // A reset still pending belongs to the effect lifted here, not to the next one.
+    m_freezeReset.cancel();
+    m_fogReset.cancel();
     assign(m_isFrozen, false, &DivozizViewModel::isFrozenChanged);
     assign(m_isFogged, false, &DivozizViewModel::isFoggedChanged);
 }
 
 void DivozizViewModel::applyTileFreeze(double seconds) {
-    setFlagTemporarily(m_isFrozen, &DivozizViewModel::isFrozenChanged, seconds);
+    setFlagTemporarily(m_isFrozen, &DivozizViewModel::isFrozenChanged, m_freezeReset, seconds);
 }
 
 void DivozizViewModel::applyFogOfWar(double seconds) {
-    setFlagTemporarily(m_isFogged, &DivozizViewModel::isFoggedChanged, seconds);
+    setFlagTemporarily(m_isFogged, &DivozizViewModel::isFoggedChanged, m_fogReset, seconds);
 }
 
 void DivozizViewModel::setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(),
-                                          double seconds) {
+                                          TaskSlot& reset, double seconds) {
     assign(flag, true, changed);
     // The first reset ends the flag: a second power-up does not extend a running one.
+    if (reset.isActive()) {
+        return;
+    }
     const auto delay = Scheduler::Duration(static_cast<std::int64_t>(
         std::max(0.0, std::isfinite(seconds) ? seconds : 0.0) * 1000.0 + 0.5));
-    Scheduler::shared().after(delay, this,
-                              [this, &flag, changed] { assign(flag, false, changed); });
+    reset = Scheduler::shared().after(delay, this,
+                                      [this, &flag, changed] { assign(flag, false, changed); });
 }
 
 // ---------------------------------------------------------------------------------------------

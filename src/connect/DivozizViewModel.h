@@ -383,7 +383,9 @@ private:
     void clearMatchPath();
     void redealFaces(bool withSound);
     void spinBoard();
-    void setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(), double seconds);
+    // Raises the flag; its reset is tied to the slot, so lifting the effect cancels it.
+    void setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(), TaskSlot& reset,
+                            double seconds);
 
     // Publishing. Every action ends in one publication of the tile list, which also brings the
     // tiles' selection flags in line with the one selection, m_selected.
@@ -442,6 +444,8 @@ private:
     qint64 m_totalXP = 0;
     bool m_isRankUp = false;
     TaskSlot m_timerTask;
+    TaskSlot m_freezeReset;
+    TaskSlot m_fogReset;
     bool m_isFrozen = false;
     bool m_isFogged = false;
     QStringList m_botFocus;

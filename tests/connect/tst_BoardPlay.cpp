@@ -606,6 +606,25 @@ private Q_SLOTS:
         QVERIFY(!vm.isFogged());
     }
 
+    // Lifting the effects cancels their resets: a later effect runs its own full time.
+    void liftedEffectsLeaveNoResetBehind() {
+        DivozizViewModel vm;
+        vm.applyTileFreeze(3);
+        vm.applyFogOfWar(5);
+        clock().advanceSeconds(1);
+        vm.clearDuelEffects();
+        QVERIFY(!vm.isFrozen() && !vm.isFogged());
+        clock().advanceSeconds(1);
+        vm.applyTileFreeze(3);
+        vm.applyFogOfWar(5);
+        clock().advanceSeconds(2.999);
+        QVERIFY(vm.isFrozen() && vm.isFogged());
+        clock().advanceSeconds(0.001);
+        QVERIFY(!vm.isFrozen() && vm.isFogged());
+        clock().advanceSeconds(2);
+        QVERIFY(!vm.isFogged());
+    }
+
     void aReleasedBoardLeavesItsTasksBehind() {
         auto vm = std::make_unique<DivozizViewModel>();
         vm->startNewGame(std::uint64_t{20}, false, true);

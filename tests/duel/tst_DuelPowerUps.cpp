@@ -302,6 +302,36 @@ private Q_SLOTS:
         QCOMPARE(duel->opponentLabel(), QStringLiteral("BOT Lv.9"));
     }
 
+    // A freeze or fog that lands in the last seconds of a race ends with it; its reset must not
+    // cut short the same effect early in the next duel.
+    void anEffectLeftAtTheFinishDoesNotEndTheNextOneEarly() {
+        QFETCH(int, type);
+        const auto powerUp = static_cast<DuelPowerUpType>(type);
+        const double lasts = *duel::boardEffectSeconds(powerUp);
+        auto duel = racingDuel();
+        const auto hit = [&](DivozizViewModel& board) {
+            return powerUp == DuelPowerUpType::tileFreeze ? board.isFrozen() : board.isFogged();
+        };
+        duel->applyPowerUp(powerUp, true);
+        clock().advanceSeconds(0.5);
+        duel->leaveDuel();
+        QVERIFY(!hit(*duel->botVM()));
+        duel->startBotDuel(m_source.get(), 5);
+        holdOpponent(*duel);
+        clock().advanceSeconds(3);
+        const std::int64_t origin = clock().scheduler().nowMs();
+        duel->applyPowerUp(powerUp, true);
+        advanceTo(origin, lasts - 0.001);
+        QVERIFY(hit(*duel->botVM()));
+        advanceTo(origin, lasts);
+        QVERIFY(!hit(*duel->botVM()));
+    }
+    void anEffectLeftAtTheFinishDoesNotEndTheNextOneEarly_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("Tile Freeze") << static_cast<int>(DuelPowerUpType::tileFreeze);
+        QTest::newRow("Fog of War") << static_cast<int>(DuelPowerUpType::fogOfWar);
+    }
+
     // A watched race runs to its finish on the virtual clock, with the same boards on both sides.
     void aWatchedRaceRunsToItsFinish() {
         auto duel = std::make_unique<DuelManager>();
