@@ -8,9 +8,13 @@ QString localizedStringIn(const char* context, const char* literal) {
 
 namespace {
 
-QString render(const QVariant& value, bool asInteger) {
+// A value as an integer, a real with that many decimals (precision >= 0), or a text.
+QString render(const QVariant& value, bool asInteger, int precision) {
     if (asInteger) {
         return QString::number(value.toLongLong());
+    }
+    if (precision >= 0) {
+        return QString::number(value.toDouble(), 'f', precision);
     }
     return value.toString();
 }
@@ -45,8 +49,15 @@ QString formatLocalized(const QString& pattern, const QVariantList& values) {
         }
         bool matched = false;
         bool integer = false;
+        int precision = -1;
         qsizetype length = 0;
-        if (pattern.mid(j, 3) == u"lld") {
+        // "%.1f": a real with one decimal (at most one digit of precision is read).
+        if (pattern.mid(j, 1) == u"." && j + 2 < pattern.size() && pattern.at(j + 1).isDigit() &&
+            pattern.at(j + 2) == u'f') {
+            matched = true;
+            precision = pattern.at(j + 1).digitValue();
+            length = 3;
+        } else if (pattern.mid(j, 3) == u"lld") {
             matched = integer = true;
             length = 3;
         } else if (pattern.mid(j, 2) == u"ld") {
@@ -65,7 +76,7 @@ QString formatLocalized(const QString& pattern, const QVariantList& values) {
         }
         const qsizetype index = position >= 0 ? position : next++;
         if (index >= 0 && index < values.size()) {
-            out.append(render(values.at(index), integer));
+            out.append(render(values.at(index), integer, precision));
         }
         i = j + length - 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Every user-visible text is looked up by its English literal in the chosen language. A literal
-// with values uses "%lld" for each integer and "%@" for each text as its key ("%lld-day
-// streak"); translations may reorder them as "%1$lld", "%2$@".
+// with values uses "%lld" for each integer, "%.1f" for a real with one decimal and "%@" for each
+// text as its key ("%lld-day streak"); translations may reorder them as "%1$lld", "%2$@".
 //
 // Each subsystem's texts are a catalogue context of their own, named after the subsystem's
 // folder ("foundation", "connect", "shell", "bump", ...), so one English key may read differently

@@ -126,6 +126,33 @@ QPainterPath arrowHead(QPointF tip, qreal angleDegrees, qreal size = 4.2) {
     return polyline({back + normal, tip, back - normal});
 }
 
+// A cloud whose flat bottom lies at y = 17; closed, it can be filled.
+QPainterPath cloudOutline(bool closed = false) {
+    QPainterPath cloud;
+    cloud.moveTo(6.5, 17);
+    cloud.cubicTo(3, 17, 1.5, 14.5, 2.5, 12.2);
+    cloud.cubicTo(3.3, 10.3, 5.2, 9.6, 6.6, 10);
+    cloud.cubicTo(7.2, 6.2, 10.5, 4.2, 13.8, 5);
+    cloud.cubicTo(16.6, 5.6, 18.2, 8, 18.1, 10.2);
+    cloud.cubicTo(20.8, 10.3, 22.5, 12.5, 22, 14.6);
+    cloud.cubicTo(21.6, 16.2, 20.3, 17, 18.5, 17);
+    if (closed) {
+        cloud.closeSubpath();
+    }
+    return cloud;
+}
+
+// A head and shoulders standing on y = bottom, centred on x.
+QPainterPath person(qreal x, qreal bottom, qreal size) {
+    QPainterPath path = circle({x, bottom - size * 0.78}, size * 0.22);
+    QPainterPath body;
+    const QRectF shoulders(x - size * 0.38, bottom - size * 0.48, size * 0.76, size * 0.76);
+    body.moveTo(x - size * 0.38, bottom);
+    body.arcTo(shoulders, 180, -180);
+    body.closeSubpath();
+    return path.united(body);
+}
+
 using Drawer = std::function<void(Pen&)>;
 
 const std::unordered_map<QString, Drawer>& drawers() {
@@ -377,17 +404,89 @@ const std::unordered_map<QString, Drawer>& drawers() {
          }},
         {QStringLiteral("icloud.and.arrow.down"),
          [](Pen& pen) {
-             QPainterPath cloud;
-             cloud.moveTo(6.5, 17);
-             cloud.cubicTo(3, 17, 1.5, 14.5, 2.5, 12.2);
-             cloud.cubicTo(3.3, 10.3, 5.2, 9.6, 6.6, 10);
-             cloud.cubicTo(7.2, 6.2, 10.5, 4.2, 13.8, 5);
-             cloud.cubicTo(16.6, 5.6, 18.2, 8, 18.1, 10.2);
-             cloud.cubicTo(20.8, 10.3, 22.5, 12.5, 22, 14.6);
-             cloud.cubicTo(21.6, 16.2, 20.3, 17, 18.5, 17);
-             pen.stroke(cloud, 1.7);
+             pen.stroke(cloudOutline(), 1.7);
              pen.stroke(polyline({{12.3, 10}, {12.3, 20.5}}), 1.8);
              pen.stroke(polyline({{9.5, 17.8}, {12.3, 20.6}, {15.1, 17.8}}), 1.8);
+         }},
+        {QStringLiteral("cloud.fog.fill"),
+         [](Pen& pen) {
+             QTransform up;
+             up.translate(0, -3);
+             pen.fill(up.map(cloudOutline(true)));
+             pen.stroke(polyline({{3.5, 17.5}, {20.5, 17.5}}), 1.8);
+             pen.stroke(polyline({{6, 21}, {18, 21}}), 1.8);
+         }},
+        {QStringLiteral("snowflake"),
+         [](Pen& pen) {
+             const QPointF c(12, 12);
+             for (int i = 0; i < 6; ++i) {
+                 const qreal a = qDegreesToRadians(90.0 + 60.0 * i);
+                 const QPointF dir(std::cos(a), -std::sin(a));
+                 const QPointF normal(-dir.y(), dir.x());
+                 pen.stroke(polyline({c, c + dir * 10}), 1.9);
+                 const QPointF fork = c + dir * 6.5;
+                 pen.stroke(polyline({fork + normal * 2.8 + dir * 2.4, fork,
+                                      fork - normal * 2.8 + dir * 2.4}),
+                            1.6);
+             }
+         }},
+        {QStringLiteral("tornado"),
+         [](Pen& pen) {
+             pen.stroke(polyline({{2.5, 4}, {21.5, 4}}), 2.2);
+             pen.stroke(polyline({{4.5, 8}, {19.5, 8}}), 2.2);
+             pen.stroke(polyline({{7, 12}, {18, 12}}), 2.2);
+             pen.stroke(polyline({{8.5, 16}, {15.5, 16}}), 2.2);
+             pen.stroke(polyline({{9.5, 20}, {12.5, 20}}), 2.2);
+         }},
+        {QStringLiteral("line.3.horizontal"),
+         [](Pen& pen) {
+             for (const qreal y : {6.0, 12.0, 18.0}) {
+                 pen.stroke(polyline({{3.5, y}, {20.5, y}}), 2.4);
+             }
+         }},
+        {QStringLiteral("cpu"),
+         [](Pen& pen) {
+             QPainterPath chip;
+             chip.addRoundedRect(QRectF(5, 5, 14, 14), 2.5, 2.5);
+             pen.fill(chip);
+             QPainterPath core;
+             core.addRoundedRect(QRectF(8.5, 8.5, 7, 7), 1, 1);
+             pen.cut(core, 1.4);
+             for (const qreal at : {8.5, 12.0, 15.5}) {
+                 pen.stroke(polyline({{at, 1.5}, {at, 5}}), 1.6);
+                 pen.stroke(polyline({{at, 19}, {at, 22.5}}), 1.6);
+                 pen.stroke(polyline({{1.5, at}, {5, at}}), 1.6);
+                 pen.stroke(polyline({{19, at}, {22.5, at}}), 1.6);
+             }
+         }},
+        {QStringLiteral("play.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             pen.cut(polyline({{9.5, 7}, {17, 12}, {9.5, 17}, {9.5, 7}}));
+         }},
+        {QStringLiteral("arrow.right.circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 11));
+             pen.cut(polyline({{6.5, 12}, {17, 12}}), 2.4);
+             pen.cut(polyline({{12.5, 7.5}, {17, 12}, {12.5, 16.5}}), 2.4);
+         }},
+        {QStringLiteral("person.fill"), [](Pen& pen) { pen.fill(person(12, 21, 19)); }},
+        {QStringLiteral("person.2.fill"),
+         [](Pen& pen) {
+             pen.fill(person(16, 20, 15));
+             pen.cut(person(8.5, 21, 17), 3);
+             pen.fill(person(8.5, 21, 17));
+         }},
+        {QStringLiteral("person.fill.questionmark"),
+         [](Pen& pen) {
+             pen.fill(person(9.5, 21, 18));
+             QPainterPath hook;
+             hook.moveTo(16.2, 6.2);
+             hook.cubicTo(16.2, 4.2, 17.6, 3.2, 19.2, 3.2);
+             hook.cubicTo(21, 3.2, 22.2, 4.4, 22.2, 5.9);
+             hook.cubicTo(22.2, 8.1, 19.3, 8.3, 19.3, 10.5);
+             pen.stroke(hook, 1.9);
+             pen.fill(circle({19.3, 13.6}, 1.25));
          }},
         {QStringLiteral("stop.fill"),
          [](Pen& pen) {

@@ -96,6 +96,10 @@ private Q_SLOTS:
         QCOMPARE(
             formatLocalized(QStringLiteral("%@ %@"), {QStringLiteral("%@"), QStringLiteral("b")}),
             QStringLiteral("%@ b"));
+        QCOMPARE(formatLocalized(QStringLiteral("x%.1f"), {1.5}), QStringLiteral("x1.5"));
+        QCOMPARE(formatLocalized(QStringLiteral("x%.1f"), {2}), QStringLiteral("x2.0"));
+        QCOMPARE(formatLocalized(QStringLiteral("%1$.1f"), {0.34}), QStringLiteral("0.3"));
+        QCOMPARE(formatLocalized(QStringLiteral("%.f"), {1.5}), QStringLiteral("%.f"));
         // Missing values leave nothing behind, extra values are ignored.
         QCOMPARE(formatLocalized(QStringLiteral("[%lld]"), {}), QStringLiteral("[]"));
     }

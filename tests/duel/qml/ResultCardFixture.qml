@@ -1,0 +1,24 @@
+import QtQuick
+import Divoziz.Duel
+
+// The duel result card alone, with the actions it calls logged.
+Rectangle {
+    id: fixture
+    width: 1280
+    height: 720
+    color: "#2a2420"
+    property alias card: card
+    property var actions: []
+
+    function act(name) { actions = actions.concat([name]) }
+
+    DuelResultView {
+        id: card
+        anchors.fill: parent
+        opponentName: "BOT Lv.5"
+        onPlayAgain: () => fixture.act("playAgain")
+        onMenu: () => fixture.act("menu")
+        onAcceptRematch: () => fixture.act("accept")
+        onDeclineRematch: () => fixture.act("decline")
+    }
+}
