@@ -108,7 +108,7 @@ public:
     // Records the score for the one leaderboard named by the id; an unknown id is ignored.
     void submitScore(qint64 score, const QString& leaderboardID);
     // Dismisses the matchmaker's screen and ends any search.
-    void cancelMatchmaking();
+    Q_INVOKABLE void cancelMatchmaking();
 
     const std::vector<Submission>& submissions() const { return m_submissions; }
     void clearSubmissions() { m_submissions.clear(); }

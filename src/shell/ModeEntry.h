@@ -41,6 +41,9 @@ class ModeEntry : public QObject {
     // The mode is part of this build: it has a screen, or it plays on the root view's own
     // screens (Connect) and says so.
     Q_PROPERTY(bool available READ available WRITE setAvailable NOTIFY changed)
+    // A game of this mode can start over a transport (its onlineStarted handler starts it). A
+    // peer found in the lobby of a mode that cannot is dropped, and nothing is charged.
+    Q_PROPERTY(bool playsOnline READ playsOnline WRITE setPlaysOnline NOTIFY changed)
     // The room's weather falls over this screen too; the backdrop behind it stands still.
     Q_PROPERTY(bool showsWeather READ showsWeather WRITE setShowsWeather NOTIFY changed)
     Q_PROPERTY(bool stillBackdrop READ stillBackdrop WRITE setStillBackdrop NOTIFY changed)
@@ -79,6 +82,8 @@ public:
             Q_EMIT changed();
         }
     }
+    bool playsOnline() const { return m_playsOnline; }
+    void setPlaysOnline(bool value) { assign(m_playsOnline, value); }
     bool showsWeather() const { return m_showsWeather; }
     void setShowsWeather(bool value) { assign(m_showsWeather, value); }
     bool stillBackdrop() const { return m_stillBackdrop; }
@@ -124,6 +129,7 @@ private:
     QPointer<QQmlComponent> m_screen;
     QPointer<QQmlComponent> m_lobby;
     std::optional<bool> m_available;
+    bool m_playsOnline = false;
     bool m_showsWeather = false;
     bool m_stillBackdrop = false;
 };

@@ -2,9 +2,23 @@
 
 #include <QDebug>
 
+#include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
+#include "platform/GameCenterManager.h"
 
-RootFlows::RootFlows(QObject* parent) : QObject(parent), m_economy(&EconomyManager::shared()) {}
+namespace {
+const QString kNearby = QStringLiteral("nearby");
+const QString kGameCenter = QStringLiteral("gameCenter");
+}  // namespace
+
+RootFlows::RootFlows(QObject* parent)
+    : QObject(parent),
+      m_economy(&EconomyManager::shared()),
+      m_gameCenter(&GameCenterManager::shared()) {}
+
+RootFlows::~RootFlows() {
+    unhookStarters();
+}
 
 bool RootFlows::include(QStringList& list, const QString& key) {
     if (list.contains(key)) {
@@ -75,14 +89,10 @@ void RootFlows::choose(const QString& key) {
     if (entry == nullptr) {
         return;
     }
-    if (entry->fee() > 0) {
-        // The fee is only checked here; it is taken when a match actually starts.
-        if (m_economy->orbBalance() < entry->fee()) {
-            refuseForOrbs(key);
-            return;
-        }
-        // The starters of the lobby opened last are the ones the transports run.
-        assign(m_onlineMode, key, &RootFlows::onlineModeChanged);
+    // The fee is only checked here; it is taken when a match actually starts.
+    if (entry->fee() > 0 && m_economy->orbBalance() < entry->fee()) {
+        refuseForOrbs(key);
+        return;
     }
     if (entry->lobby() != nullptr) {
         openLobby(key);
@@ -125,15 +135,27 @@ void RootFlows::closeScreen(const QString& key) {
 
 void RootFlows::openLobby(const QString& key) {
     const ModeEntry* entry = available(key);
-    if (entry && entry->lobby() && include(m_openLobbies, key)) {
-        Q_EMIT openLobbiesChanged();
+    if (!entry || !entry->lobby() || !include(m_openLobbies, key)) {
+        return;
     }
+    // The starters of the paid lobby opened last are the ones the transports run.
+    if (entry->fee() > 0) {
+        exclude(m_paidLobbies, key);
+        m_paidLobbies.append(key);
+        updateOnlineMode();
+    }
+    Q_EMIT openLobbiesChanged();
 }
 
 void RootFlows::closeLobby(const QString& key) {
-    if (exclude(m_openLobbies, key)) {
-        Q_EMIT openLobbiesChanged();
+    if (!exclude(m_openLobbies, key)) {
+        return;
     }
+    // A lobby that closes takes its starters with it: a peer found later starts nothing.
+    if (exclude(m_paidLobbies, key)) {
+        updateOnlineMode();
+    }
+    Q_EMIT openLobbiesChanged();
 }
 
 void RootFlows::enterFromLobby(const QString& key) {
@@ -157,19 +179,95 @@ void RootFlows::refuseForOrbs(const QString& key) {
 // Transports
 
 void RootFlows::beginOnline(const QString& transport) {
-    if (m_onlineMode.isEmpty()) {
-        return;  // no paid lobby was opened: nothing is hooked
-    }
+    // Only the lobby on show starts a game: nothing may start, or be charged, behind another
+    // screen.
     const QString key = m_onlineMode;
-    ModeEntry* entry = available(key);
-    if (entry == nullptr) {
+    ModeEntry* entry = key.isEmpty() || !m_openLobbies.contains(key) ? nullptr : available(key);
+    if (entry == nullptr || !entry->playsOnline()) {
+        refuseConnection(transport);
         return;
     }
     if (!m_economy->payFee(entry->fee())) {
-        Q_EMIT connectionRefused(transport);
+        refuseConnection(transport);
         refuseForOrbs(key);
         return;
     }
     entry->startOnline(transport);
     enterFromLobby(key);
+}
+
+void RootFlows::refuseConnection(const QString& transport) {
+    if (transport == kNearby && m_nearby) {
+        m_nearby->disconnect();
+    } else if (transport == kGameCenter && m_gameCenter) {
+        m_gameCenter->cancelMatchmaking();
+    }
+    Q_EMIT connectionRefused(transport);
+}
+
+void RootFlows::updateOnlineMode() {
+    const QString mode = m_paidLobbies.isEmpty() ? QString() : m_paidLobbies.last();
+    assign(m_onlineMode, mode, &RootFlows::onlineModeChanged);
+    if (mode.isEmpty()) {
+        unhookStarters();
+    } else {
+        hookStarters();
+    }
+}
+
+void RootFlows::hookStarters() {
+    // The callbacks hold the flows weakly: a transport may outlive the window's flows.
+    QPointer<RootFlows> self(this);
+    if (m_nearby) {
+        m_nearby->setOnPeerConnected([self] {
+            if (self) {
+                self->beginOnline(kNearby);
+            }
+        });
+    }
+    if (m_gameCenter) {
+        m_gameCenter->setOnMatchReady([self](GameCenterMatch*) {
+            if (self) {
+                self->beginOnline(kGameCenter);
+            }
+        });
+    }
+}
+
+void RootFlows::unhookStarters() {
+    if (m_nearby) {
+        m_nearby->setOnPeerConnected({});
+    }
+    if (m_gameCenter) {
+        m_gameCenter->setOnMatchReady({});
+    }
+}
+
+QObject* RootFlows::nearbyTransport() const {
+    return m_nearby;
+}
+
+void RootFlows::setNearbyTransport(QObject* transport) {
+    auto* nearby = qobject_cast<MultipeerManager*>(transport);
+    if (nearby == m_nearby) {
+        return;
+    }
+    if (m_nearby) {
+        m_nearby->setOnPeerConnected({});
+    }
+    m_nearby = nearby;
+    if (!m_onlineMode.isEmpty()) {
+        hookStarters();
+    }
+    Q_EMIT nearbyTransportChanged();
+}
+
+void RootFlows::setGameCenter(GameCenterManager* gameCenter) {
+    if (m_gameCenter) {
+        m_gameCenter->setOnMatchReady({});
+    }
+    m_gameCenter = gameCenter;
+    if (!m_onlineMode.isEmpty()) {
+        hookStarters();
+    }
 }

@@ -15,6 +15,8 @@
 #include "shell/ModeRegistry.h"
 
 class EconomyManager;
+class GameCenterManager;
+class MultipeerManager;
 
 class RootFlows : public QObject {
     Q_OBJECT
@@ -37,14 +39,22 @@ class RootFlows : public QObject {
                    showOrbsNeededChanged)
     // The key of the mode refused last.
     Q_PROPERTY(QString orbsNeededFor READ orbsNeededFor NOTIFY orbsNeededForChanged)
-    // The mode whose starters the transports' callbacks run: the paid lobby opened last.
+    // The mode whose starters the transports' callbacks run: the paid lobby opened last, while it
+    // is open; empty while no paid lobby is open (the starters are unhooked then).
     Q_PROPERTY(QString onlineMode READ onlineMode NOTIFY onlineModeChanged)
+    // The window's nearby transport (a MultipeerManager), whose found peers start online games.
+    Q_PROPERTY(QObject* nearbyTransport READ nearbyTransport WRITE setNearbyTransport NOTIFY
+                   nearbyTransportChanged)
 
 public:
     explicit RootFlows(QObject* parent = nullptr);
+    ~RootFlows() override;
 
     // The ledger the fees are checked against and paid to; the shared one unless a test sets one.
     void setEconomy(EconomyManager* economy) { m_economy = economy; }
+    // The match service whose ready matches start online games; the shared one unless a test
+    // sets one.
+    void setGameCenter(GameCenterManager* gameCenter);
 
     // --- Sheets
     Q_INVOKABLE void openGameSettings(const QString& tab);
@@ -73,6 +83,8 @@ public:
     // A peer connected or a match became ready ("nearby" or "gameCenter"): the fee of the mode
     // whose lobby was opened last is paid and the mode starts its game, then its screen opens.
     // Short of Orbs, the connection is refused and the shortage raised; the lobby stays open.
+    // With no paid lobby open, or one whose mode does not play online, the connection is refused
+    // and nothing is charged.
     Q_INVOKABLE void beginOnline(const QString& transport);
 
     ModeRegistry* modes() const { return m_modes; }
@@ -90,6 +102,8 @@ public:
     void setShowOrbsNeeded(bool show);
     QString orbsNeededFor() const { return m_orbsNeededFor; }
     QString onlineMode() const { return m_onlineMode; }
+    QObject* nearbyTransport() const;
+    void setNearbyTransport(QObject* transport);
 
 Q_SIGNALS:
     void modesChanged();
@@ -103,6 +117,7 @@ Q_SIGNALS:
     void showOrbsNeededChanged();
     void orbsNeededForChanged();
     void onlineModeChanged();
+    void nearbyTransportChanged();
     // The transport must drop the connection it just made ("nearby": disconnect; "gameCenter":
     // cancel the matchmaking).
     void connectionRefused(const QString& transport);
@@ -113,6 +128,12 @@ private:
     ModeEntry* available(const QString& key) const;
     static bool include(QStringList& list, const QString& key);
     static bool exclude(QStringList& list, const QString& key);
+    // The paid lobby opened last and still open; its starters are hooked to the transports
+    // exactly while there is one.
+    void updateOnlineMode();
+    void hookStarters();
+    void unhookStarters();
+    void refuseConnection(const QString& transport);
 
     QPointer<ModeRegistry> m_modes;
     EconomyManager* m_economy;
@@ -126,4 +147,8 @@ private:
     bool m_showOrbsNeeded = false;
     QString m_orbsNeededFor;
     QString m_onlineMode;
+    // The paid lobbies in the order they were opened.
+    QStringList m_paidLobbies;
+    QPointer<MultipeerManager> m_nearby;
+    QPointer<GameCenterManager> m_gameCenter;
 };

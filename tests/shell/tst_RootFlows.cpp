@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "foundation/EconomyManager.h"
+#include "platform/GameCenterManager.h"
+#include "platform/LoopbackMatch.h"
 #include "shell/ModeRegistry.h"
 #include "shell/RootFlows.h"
 #include "shell/ScreenRouter.h"
@@ -72,6 +74,7 @@ private Q_SLOTS:
             entry->setSettingsTab(QString::fromLatin1(mode.settingsTab));
             entry->setScreen(mode.screen ? m_component.get() : nullptr);
             entry->setLobby(mode.lobby ? m_component.get() : nullptr);
+            entry->setPlaysOnline(mode.fee > 0);
             if (entry->key() == u"connect") {
                 entry->setAvailable(true);
             }
@@ -260,19 +263,70 @@ private Q_SLOTS:
         setBalance(20);
         QSignalSpy connectDuel(entry("duel"), &ModeEntry::onlineStarted);
         QSignalSpy classicDuel(entry("soloDuel"), &ModeEntry::onlineStarted);
-        // Nothing is hooked before a paid lobby opens.
+        QSignalSpy refused(m_flows.get(), &RootFlows::connectionRefused);
+        // Nothing is hooked before a paid lobby opens: a connection is dropped for nothing.
         m_flows->beginOnline(QStringLiteral("gameCenter"));
         QCOMPARE(m_economy->orbBalance(), 20);
+        QCOMPARE(refused.count(), 1);
+        m_flows->choose(QStringLiteral("duel"));
+        m_flows->choose(QStringLiteral("soloDuel"));
+        QCOMPARE(m_flows->onlineMode(), QStringLiteral("soloDuel"));
+        m_flows->closeLobby(QStringLiteral("soloDuel"));
+        // The lobby still open takes the transports back.
+        QCOMPARE(m_flows->onlineMode(), QStringLiteral("duel"));
+        m_flows->beginOnline(QStringLiteral("gameCenter"));
+        QCOMPARE(connectDuel.count(), 1);
+        QCOMPARE(classicDuel.count(), 0);
+        QCOMPARE(m_economy->orbBalance(), 15);
+        QCOMPARE(m_router->route(), QStringLiteral("duel"));
+    }
+
+    // A peer that connects after its lobby closed, while another screen shows, charges nothing
+    // and starts nothing: the starters went with the lobby. Back in the lobby they are hooked
+    // again.
+    void aLatePeerStartsNothingBehindAnotherScreen() {
+        GameCenterManager gameCenter;
+        m_flows->setGameCenter(&gameCenter);
+        setBalance(20);
+        QSignalSpy started(entry("duel"), &ModeEntry::onlineStarted);
+        QSignalSpy refused(m_flows.get(), &RootFlows::connectionRefused);
+        auto [match, other] = LoopbackMatch::pair({QStringLiteral("a"), QStringLiteral("A")},
+                                                  {QStringLiteral("b"), QStringLiteral("B")});
         m_flows->choose(QStringLiteral("duel"));
         m_flows->closeLobby(QStringLiteral("duel"));
-        m_flows->choose(QStringLiteral("soloDuel"));
-        m_flows->closeLobby(QStringLiteral("soloDuel"));
-        // The hook stays after the lobby closed.
-        m_flows->beginOnline(QStringLiteral("gameCenter"));
-        QCOMPARE(connectDuel.count(), 0);
-        QCOMPARE(classicDuel.count(), 1);
+        m_flows->showScreen(QStringLiteral("bump"));
+        QVERIFY(m_flows->onlineMode().isEmpty());
+        gameCenter.matchmakerDidFindMatch(match.get());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(m_economy->orbBalance(), 20);
+        QCOMPARE(m_router->route(), QStringLiteral("bump"));
+        m_flows->closeScreen(QStringLiteral("bump"));
+        m_flows->backToLobby(QStringLiteral("duel"));
+        QCOMPARE(m_flows->onlineMode(), QStringLiteral("duel"));
+        gameCenter.matchmakerDidFindMatch(other.get());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(started.first().first().toString(), QStringLiteral("gameCenter"));
         QCOMPARE(m_economy->orbBalance(), 15);
-        QCOMPARE(m_router->route(), QStringLiteral("soloDuel"));
+        QCOMPARE(m_router->route(), QStringLiteral("duel"));
+        // The game began: its lobby closed, and the starters with it.
+        QVERIFY(m_flows->onlineMode().isEmpty());
+        m_flows->setGameCenter(nullptr);
+    }
+
+    // A mode whose games cannot start over a transport yet drops a found peer without a fee.
+    void aModeThatDoesNotPlayOnlineDropsThePeer() {
+        entry("duel")->setPlaysOnline(false);
+        setBalance(20);
+        QSignalSpy started(entry("duel"), &ModeEntry::onlineStarted);
+        QSignalSpy refused(m_flows.get(), &RootFlows::connectionRefused);
+        m_flows->choose(QStringLiteral("duel"));
+        m_flows->beginOnline(QStringLiteral("nearby"));
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(m_economy->orbBalance(), 20);
+        QVERIFY(!m_flows->showOrbsNeeded());
+        QCOMPARE(m_flows->openLobbies(), QStringList{"duel"});
     }
 
     // ------------------------------------------------------------------ Watch Bot Play

@@ -159,6 +159,8 @@ Item {
         anchors.fill: parent
         visible: opacity > 0
         opacity: screen.stateName === "matchmaking" ? 1 : 0
+        // A layer fading out no longer holds the clicks.
+        enabled: screen.stateName === "matchmaking"
         Behavior on opacity { NumberAnimation { duration: 250 } }
         Rectangle {
             anchors.fill: parent
@@ -194,6 +196,8 @@ Item {
         anchors.fill: parent
         visible: opacity > 0
         opacity: screen.stateName === "countdown" ? 1 : 0
+        // A layer fading out no longer holds the clicks.
+        enabled: screen.stateName === "countdown"
         Behavior on opacity { NumberAnimation { duration: 250 } }
         Rectangle {
             anchors.fill: parent
@@ -241,6 +245,7 @@ Item {
         anchors.fill: parent
         visible: opacity > 0
         opacity: screen.stateName === "disconnected" ? 1 : 0
+        enabled: screen.stateName === "disconnected"
         Behavior on opacity { NumberAnimation { duration: 250 } }
     }
 

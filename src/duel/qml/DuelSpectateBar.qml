@@ -142,7 +142,7 @@ Rectangle {
     Shortcut {
         objectName: "duelSpectateEsc"
         sequence: "Escape"
-        enabled: bar.visible && bar.enabled
+        enabled: bar.visible
         onActivated: bar.stop()
     }
 }

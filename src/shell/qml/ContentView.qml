@@ -24,6 +24,7 @@ Item {
     RootFlows {
         id: flows
         modes: modes
+        nearbyTransport: models.multipeerManager
     }
     ScreenRouter {
         id: router

@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.Duel
 import Divoziz.Shell
 
 // Every mode of the game, in the order of the menu, the Watch Bot chooser, the settings tabs and
@@ -19,7 +20,10 @@ ModeRegistry {
         available: true
         settingsTab: QT_TRANSLATE_NOOP("shell", "Connect")
         settingsPage: Component {
-            ConnectSettingsPage { vm: modes.models.vm }
+            ConnectSettingsPage {
+                vm: modes.models.vm
+                duelManager: modes.availableEntry("duel") ? modes.models.duelManager : null
+            }
         }
         helpTopic: QT_TRANSLATE_NOOP("shell", "Connect")
         helpPage: Component {
@@ -50,6 +54,37 @@ ModeRegistry {
         showsWeather: true
         watchTitle: QT_TRANSLATE_NOOP("shell", "Connect Duel")
         watchSubtitle: QT_TRANSLATE_NOOP("shell", "Two bots race, power-ups and all")
+        // The race against a peer is not part of this build yet: a peer found in the lobby is
+        // let go without a fee.
+        playsOnline: false
+        screen: Component {
+            ConnectDuelScreen {
+                duelManager: modes.models.duelManager
+                spectate: modes.models.duelSpectate
+                particleBridge: modes.models.particleBridge
+                onClose: () => modes.flows.closeScreen("duel")
+                onBackToLobby: () => modes.flows.backToLobby("duel")
+                onDuelBlockedByOrbs: () => modes.flows.refuseForOrbs("duel")
+            }
+        }
+        lobby: Component {
+            DuelLobbyView {
+                multipeer: modes.models.multipeerManager
+                gc: GameCenterManager
+                title: qsTranslate("shell", "DUEL ARENA")
+                subtitle: qsTranslate("shell", "Choose your opponent")
+                game: "connect"
+                botLevel: modes.models.duelManager.botDifficulty
+                onBot: (level) => {
+                    const duel = modes.models.duelManager
+                    duel.botDifficulty = level
+                    duel.startBotDuel(modes.models.vm, level)
+                }
+                onStartLocal: () => modes.flows.enterFromLobby("duel")
+                onCancel: () => modes.flows.closeLobby("duel")
+            }
+        }
+        onWatchChosen: modes.models.duelSpectate.start(modes.models.duelManager, modes.models.vm)
     }
     ModeEntry {
         key: "soloDuel"

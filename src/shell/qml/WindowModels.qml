@@ -12,8 +12,20 @@ QtObject {
         boardShape: 1  // the landscape board of the main window
     }
     readonly property ParticleBridge particleBridge: ParticleBridge {}
+    // The Connect Duel, with its two race boards.
+    readonly property DuelManager duelManager: DuelManager {
+        objectName: "duelManager"
+    }
+    // The nearby transport the duel lobbies find players through.
+    readonly property MultipeerManager multipeerManager: MultipeerManager {
+        objectName: "multipeerManager"
+    }
     readonly property AutoPlayController autoPlay: AutoPlayController {
         objectName: "autoPlay"
+    }
+    // Watch Bot Play of the Connect Duel: two bots race on the duel manager's boards.
+    readonly property DuelSpectateController duelSpectate: DuelSpectateController {
+        objectName: "duelSpectate"
     }
     readonly property MouseIdleWatcher mouseIdle: MouseIdleWatcher {}
 }

@@ -1,12 +1,14 @@
 import QtQuick
 import Divoziz.Foundation
 
-// The Connect page: layout, level, environment, tiles, 2D or 3D, and gravity. A change of level,
+// The Connect page: layout, level, environment, tiles, 2D or 3D, gravity and the duel's layout. A change of level,
 // environment, tiles or dimension deals a fresh board at once (silently, clock stopped); a new
 // layout waits for the next deal.
 Item {
     id: page
     property var vm: null
+    // The duel manager whose layout the page switches, or null while the duel is not built.
+    property var duelManager: null
     // Another dropdown than this control's own is open.
     readonly property bool dropdownOpen: !!vm && vm.activeDropdownID !== ""
 
@@ -109,6 +111,28 @@ Item {
                                             page.vm.is3DMode ? 0.4 : 0.8)
                         onToggled: (on) => page.vm.isHardMode = on
                     }
+                }
+            }
+        }
+        // 4. The duel's screen layout, when this build has the duel.
+        Column {
+            objectName: "duelLayoutRow"
+            visible: !!page.duelManager
+            width: parent.width
+            topPadding: 6
+            spacing: 8
+            SettingsCaption { text: qsTranslate("shell", "DUEL LAYOUT") }
+            Item {
+                width: 300
+                height: duelLayout.implicitHeight
+                CompactToggle {
+                    id: duelLayout
+                    objectName: "duelLayoutToggle"
+                    text: qsTranslate("shell", "Picture-in-Picture opponent board")
+                    enabled: !page.dropdownOpen
+                    checked: !!page.duelManager && page.duelManager.usePiPLayout
+                    labelColor: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.8)
+                    onToggled: (on) => page.duelManager.usePiPLayout = on
                 }
             }
         }

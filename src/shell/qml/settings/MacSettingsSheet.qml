@@ -10,6 +10,8 @@ Item {
     objectName: "settingsSheet"
     property var vm: null
     property var duelManager: null
+    // function(level) -> the rank name of a duel bot level.
+    property var botLevelName: null
     // The modes whose tabs and pages the sheet offers.
     property ModeRegistry modes: null
     // The tab the opener asked for ("" for none); a tab this build lacks is refused with a
@@ -155,6 +157,9 @@ Item {
     }
     Component {
         id: botPage
-        BotSettingsPage { duelManager: sheet.duelManager }
+        BotSettingsPage {
+            duelManager: sheet.duelManager
+            levelName: sheet.botLevelName
+        }
     }
 }

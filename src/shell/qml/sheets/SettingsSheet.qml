@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Divoziz.Duel
 import Divoziz.Shell
 
 // The settings sheet: a fresh sheet for every opening, on the requested tab or on the tab of the
@@ -24,6 +25,10 @@ Popup {
         sourceComponent: MacSettingsSheet {
             vm: sheet.vm
             modes: sheet.modes
+            // The duel bot's strength, when this build has the duel.
+            duelManager: sheet.modes.availableEntry("duel") && sheet.modes.models
+                         ? sheet.modes.models.duelManager : null
+            botLevelName: (level) => BotLevels.levelName(level)
             startTab: sheet.flows.settingsTab
             defaultTab: sheet.router.settingsTab
             onDismissed: sheet.flows.dismissSettings()

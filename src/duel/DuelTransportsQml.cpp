@@ -1,0 +1,7 @@
+#include "duel/DuelTransportsQml.h"
+
+#include "foundation/QmlSingleton.h"
+
+GameCenterManager* GameCenterManagerRegistration::create(QQmlEngine*, QJSEngine*) {
+    return keepOwnedByCpp(GameCenterManager::shared());
+}

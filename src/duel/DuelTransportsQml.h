@@ -1,0 +1,25 @@
+#pragma once
+// The two duel transports as the views know them: a nearby transport made by each window (its
+// lobby lists and invites through it), and the one match service of the process.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QQmlEngine>
+
+#include "duel/net/MultipeerManager.h"
+#include "platform/GameCenterManager.h"
+
+struct MultipeerManagerRegistration {
+    Q_GADGET
+    QML_FOREIGN(MultipeerManager)
+    QML_NAMED_ELEMENT(MultipeerManager)
+};
+
+struct GameCenterManagerRegistration {
+    Q_GADGET
+    QML_FOREIGN(GameCenterManager)
+    QML_NAMED_ELEMENT(GameCenterManager)
+    QML_SINGLETON
+public:
+    static GameCenterManager* create(QQmlEngine*, QJSEngine*);
+};

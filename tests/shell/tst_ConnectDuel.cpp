@@ -1,0 +1,344 @@
+// The Connect Duel in the main window as a new user plays it: from the menu's Connect > Duel to
+// the lobby, the bot card with its fee, the countdown, a race won by clicking the board and one
+// lost to a quick bot, Play Again and the way back; a player nearby found and refused while the
+// race against a peer is not part of this build; two bots watched from the chooser and stopped
+// with STOP or Esc; and the duel's two settings. The nearby transport stays on 127.0.0.1.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "connect/ConnectQt.h"
+#include "connect/DivozizViewModel.h"
+#include "connect/ModelFixture.h"
+#include "duel/BotPlayer.h"
+#include "duel/DuelManager.h"
+#include "duel/DuelSpectateController.h"
+#include "duel/NearbyFixture.h"
+#include "duel/net/MultipeerManager.h"
+#include "foundation/EconomyManager.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "support/ViewTest.h"
+
+class ConnectDuelTest : public QObject {
+    Q_OBJECT
+
+private:
+    TemporaryDefaults m_defaults;
+    std::unique_ptr<VirtualClock> m_clock;
+    QmlWarningRecorder m_warnings;
+    NearbySettings m_nearby;
+    std::unique_ptr<ViewHarness> m_view;
+
+    QQuickItem* item(const char* name) const { return m_view->item(QString::fromUtf8(name)); }
+    QObject* models() const { return item("contentView")->property("models").value<QObject*>(); }
+    QObject* flows() const { return item("contentView")->property("flows").value<QObject*>(); }
+    DuelManager* duel() const {
+        return qobject_cast<DuelManager*>(models()->property("duelManager").value<QObject*>());
+    }
+    MultipeerManager* nearby() const {
+        return qobject_cast<MultipeerManager*>(
+            models()->property("multipeerManager").value<QObject*>());
+    }
+    QString route() const {
+        return item("contentView")
+            ->property("router")
+            .value<QObject*>()
+            ->property("route")
+            .toString();
+    }
+    // The clock moves in small steps while the window and the sockets work.
+    void pump(double seconds) {
+        nearbytest::step(*m_clock, std::chrono::milliseconds(std::llround(seconds * 1000)),
+                         std::chrono::milliseconds(100));
+    }
+    // Sockets answer in real time while the transport's own waits run on the virtual clock:
+    // each step lets at least 10 ms of real time pass, so that a loaded machine is not outrun.
+    bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            if (done()) {
+                return true;
+            }
+            m_clock->advance(std::chrono::milliseconds(50));
+            QTest::qWait(10);
+        }
+        return done();
+    }
+    bool clickVisible(const char* name) {
+        QQuickItem* target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); })) {
+            return false;
+        }
+        m_view->click(target);
+        return true;
+    }
+    // Connect's flyout open and settled (it may still be open from before), then its Duel entry.
+    bool chooseDuelInTheMenu() {
+        QQuickItem* menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; })) {
+            return false;
+        }
+        if (menu->property("submenu").toString() != u"connect" && !clickVisible("connectButton")) {
+            return false;
+        }
+        QQuickItem* entry = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (entry = item("flyout:Duel")) && entry->parentItem()->opacity() == 1;
+            })) {
+            return false;
+        }
+        QTest::qWait(200);  // done sliding in
+        m_view->click(entry);
+        return true;
+    }
+    bool openLobbyFromTheMenu() {
+        return chooseDuelInTheMenu() &&
+               QTest::qWaitFor([&] { return item("duelLobby") && item("duelLobby")->isVisible(); });
+    }
+    // The result card's buttons respond 1.5 s after it shows (and are drawn in full just after).
+    bool waitForTheCard() {
+        QQuickItem* card = nullptr;
+        const bool armed = QTest::qWaitFor(
+            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); }, 5000);
+        QTest::qWait(300);
+        return armed;
+    }
+    // Plays the player's board to its end by clicking its tiles, as the player would.
+    bool clearByClicks() {
+        DivozizViewModel* board = duel()->playerVM();
+        QQuickItem* panel = item("playerPanel");
+        const auto tileItem = [&](const connect::DivozizTile& tile) {
+            return ViewHarness::item(panel, QStringLiteral("tile_") + connect::tileIdText(tile.id));
+        };
+        for (int step = 0; step < 400 && board->gameState() != connect::GameState::won; ++step) {
+            const auto pair = connect::testing::firstPair(*board);
+            if (!pair) {
+                pump(1);  // the free reshuffle comes by itself
+                continue;
+            }
+            QQuickItem* first = tileItem(pair->first);
+            QQuickItem* second = tileItem(pair->second);
+            if (!first || !second) {
+                return false;
+            }
+            m_view->click(first);
+            m_view->click(second);
+            pump(0.1);
+        }
+        return board->gameState() == connect::GameState::won;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // A span of loopback ports of this test's own, so that no other test's window is found.
+        m_nearby = NearbySettings::loopbackOnFreePorts();
+        qputenv("DIVOZIZ_NEARBY_ADDRESS", "127.0.0.1");
+        qputenv("DIVOZIZ_NEARBY_PORT", QByteArray::number(m_nearby.beaconPort));
+        m_clock = std::make_unique<VirtualClock>();
+        m_view = std::make_unique<ViewHarness>();
+        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
+        QVERIFY(m_view->waitExposed());
+        QVERIFY(duel() && nearby());
+        QVERIFY(nearby()->settings().isLoopback());
+        EconomyManager::shared().setShowDailyReward(false);
+    }
+    void init() {
+        m_warnings.clear();
+        EconomyManager::shared().setShowDailyReward(false);
+    }
+    void cleanup() {
+        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join('\n')));
+    }
+
+    void shortOfOrbsTheMenuRefusesTheDuel() {
+        setSharedOrbBalance(4);
+        QVERIFY(chooseDuelInTheMenu());
+        QObject* notice = m_view->find<QObject>(QStringLiteral("orbsNeededSheet"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QVERIFY(!item("duelLobby"));
+        m_view->grabAndKeep(QStringLiteral("duel-orbs-needed"));
+        QVERIFY(clickVisible("orbsNeededClose"));
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        QCOMPARE(route(), QStringLiteral("menu"));
+    }
+
+    // Menu, lobby, bot card (5 Orbs), countdown, a race won by clicks, Play Again (5 more),
+    // QUIT back to the menu.
+    void aBotRaceIsWonFromTheMenu() {
+        setSharedOrbBalance(20);
+        QVERIFY(openLobbyFromTheMenu());
+        QVERIFY(nearby()->isDiscovering());
+        m_view->grabAndKeep(QStringLiteral("duel-lobby-window"));
+        QVERIFY(clickVisible("botCard"));
+        QCOMPARE(EconomyManager::shared().orbBalance(), 15);
+        QTRY_COMPARE(route(), QStringLiteral("duel"));
+        // The lobby closed without a session: discovery stopped.
+        QTRY_VERIFY(!nearby()->isDiscovering());
+        QCOMPARE(duel()->stateName(), QStringLiteral("countdown"));
+        QCOMPARE(duel()->countdownNumber(), 3);
+        qobject_cast<BotPlayer*>(duel()->opponent())
+            ->setThinkTimeOverride(duel::SecondsRange{10000, 10000});
+        QTRY_VERIFY(item("countdownOverlay")->opacity() == 1.0);
+        m_view->grabAndKeep(QStringLiteral("duel-countdown"));
+        pump(3.1);
+        QCOMPARE(duel()->stateName(), QStringLiteral("racing"));
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("duel-race-window"));
+        QVERIFY(clearByClicks());
+        QCOMPARE(duel()->stateName(), QStringLiteral("finished"));
+        QCOMPARE(duel()->lastWinnerName(), QStringLiteral("localPlayer"));
+        QVERIFY(waitForTheCard());
+        QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("VICTORY"));
+        m_view->grabAndKeep(QStringLiteral("duel-victory-window"));
+        // The player's clear earned its own rewards (a first best time, say); the rematch costs 5.
+        const qint64 won = EconomyManager::shared().orbBalance();
+        QVERIFY(won >= 15);
+        QVERIFY(clickVisible("playAgainButton"));
+        QCOMPARE(EconomyManager::shared().orbBalance(), won - 5);
+        QCOMPARE(duel()->stateName(), QStringLiteral("countdown"));
+        QTRY_VERIFY(!item("duelResult"));
+        pump(3.1);
+        QVERIFY(clickVisible("quitButton"));
+        QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));
+        QTRY_COMPARE(route(), QStringLiteral("menu"));
+    }
+
+    // A level-10 bot, left to play, clears its board first; MAIN MENU goes home.
+    void aBotRaceIsLostFromTheMenu() {
+        setSharedOrbBalance(20);
+        duel()->setUsePiPLayout(true);
+        QVERIFY(openLobbyFromTheMenu());
+        item("duelLobby")->setProperty("botLevel", 10.0);
+        QVERIFY(clickVisible("botCard"));
+        QCOMPARE(duel()->botDifficulty(), 10);
+        auto* bot = qobject_cast<BotPlayer*>(duel()->opponent());
+        bot->setThinkTimeOverride(duel::SecondsRange{0.1, 0.1});
+        bot->setMoveSpeedOverride(duel::SecondsRange{0.05, 0.05});
+        bot->setAvoidsDeadEnds(true);
+        pump(4);
+        QTRY_VERIFY(item("pipCard") && item("pipCard")->isVisible());
+        m_view->grabAndKeep(QStringLiteral("duel-race-pip-window"));
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"finished"; }, 600));
+        QCOMPARE(duel()->lastWinnerName(), QStringLiteral("opponent"));
+        QVERIFY(waitForTheCard());
+        QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("DEFEAT"));
+        m_view->grabAndKeep(QStringLiteral("duel-defeat-window"));
+        QVERIFY(clickVisible("mainMenuButton"));
+        QTRY_COMPARE(route(), QStringLiteral("menu"));
+        duel()->setUsePiPLayout(false);
+    }
+
+    // Another copy of the game on this machine shows in the lobby; its invitation is listed and
+    // accepted, and since the race against a peer is not part of this build the connection is
+    // let go without taking a single Orb. Cancel closes the lobby and its starters.
+    void aPlayerNearbyIsListedAndLetGo() {
+        setSharedOrbBalance(20);
+        QVERIFY(openLobbyFromTheMenu());
+        MultipeerManager other(m_nearby);
+        other.start(QStringLiteral("connect"));
+        const QString ours = nearby()->myPeerID().peerId;
+        const QString theirs = other.myPeerID().peerId;
+        QVERIFY(pumpUntil([&] { return item(("nearbyPeer:" + theirs).toUtf8().constData()); }));
+        m_view->grabAndKeep(QStringLiteral("duel-lobby-peer"));
+        QVERIFY(pumpUntil([&] {
+            return std::any_of(other.discoveredPeers().begin(), other.discoveredPeers().end(),
+                               [&](const NearbyPeer& peer) { return peer.peerId == ours; });
+        }));
+        other.invitePeer(ours);
+        QVERIFY(pumpUntil([&] { return item(("challenger:" + theirs).toUtf8().constData()); }));
+        QVERIFY(!item(("nearbyPeer:" + theirs).toUtf8().constData()));
+        QQuickItem* accept = ViewHarness::item(item(("challenger:" + theirs).toUtf8().constData()),
+                                               QStringLiteral("acceptButton"));
+        QSignalSpy otherConnection(&other, &MultipeerManager::isConnectedChanged);
+        m_view->click(accept);
+        // Connected for a moment, then dropped by the flows: no fee, no screen.
+        QVERIFY(pumpUntil([&] { return otherConnection.count() >= 2; }, 20));
+        QVERIFY(!other.isConnected());
+        QVERIFY(pumpUntil([&] { return !nearby()->isConnected(); }));
+        pump(1);
+        QCOMPARE(EconomyManager::shared().orbBalance(), 20);
+        QCOMPARE(route(), QStringLiteral("menu"));
+        QVERIFY(item("duelLobby")->isVisible());
+        QVERIFY(clickVisible("lobbyCancel"));
+        QTRY_VERIFY(!item("duelLobby"));
+        QVERIFY(!nearby()->isDiscovering());
+        QVERIFY(flows()->property("onlineMode").toString().isEmpty());
+        other.disconnect();
+    }
+
+    // Watch Bot Play: the chooser's Connect Duel row, the spectate bar, STOP; then Esc.
+    void twoBotsAreWatchedAndStopped() {
+        auto* spectate = qobject_cast<DuelSpectateController*>(
+            models()->property("duelSpectate").value<QObject*>());
+        for (const bool byEscape : {false, true}) {
+            QVERIFY(clickVisible("watchBotButton"));
+            QVERIFY(clickVisible("chooserRow:duel"));
+            QTRY_COMPARE(route(), QStringLiteral("duel"));
+            QVERIFY(spectate->isActive());
+            pump(4);
+            QVERIFY(duel()->isSpectating());
+            QTRY_VERIFY(item("duelSpectateBar")->isVisible());
+            QCOMPARE(item("duelSpectatePlayed")->property("text").toString(),
+                     QStringLiteral("0 played"));
+            // Both bars follow their bots.
+            QVERIFY(pumpUntil(
+                [&] {
+                    return duel()->playerVM()->progress() > 0.05 &&
+                           duel()->botVM()->progress() > 0.05;
+                },
+                120));
+            for (const char* side : {"playerProgress", "opponentProgress"}) {
+                QQuickItem* bar = item(side);
+                QQuickItem* fill = ViewHarness::item(bar, QStringLiteral("progressFill"));
+                DivozizViewModel* board = side[0] == 'p' ? duel()->playerVM() : duel()->botVM();
+                QTRY_VERIFY2(qAbs(fill->width() - bar->width() * board->progress()) < 1, side);
+            }
+            if (!byEscape) {
+                m_view->grabAndKeep(QStringLiteral("duel-watched-window"));
+                QVERIFY(clickVisible("duelSpectateStop"));
+            } else {
+                m_view->pressKeys(QKeySequence(Qt::Key_Escape));
+            }
+            QTRY_COMPARE(route(), QStringLiteral("menu"));
+            QVERIFY(!spectate->isActive());
+            QVERIFY(!duel()->isSpectating());
+            QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));
+        }
+    }
+
+    // The Connect page's "DUEL LAYOUT" writes "duel_pip_layout"; the Bot page's slider the duel
+    // bot's level.
+    void theDuelsSettings() {
+        QMetaObject::invokeMethod(flows(), "openGameSettings",
+                                  Q_ARG(QString, QStringLiteral("Connect")));
+        QQuickItem* toggle = nullptr;
+        QTRY_VERIFY((toggle = item("duelLayoutToggle")) && toggle->isVisible());
+        m_view->click(ViewHarness::item(toggle, QStringLiteral("toggleSwitch")));
+        QVERIFY(duel()->usePiPLayout());
+        QCOMPARE(Defaults::shared().boolValue(DuelManager::kPiPLayoutKey, false), true);
+        m_view->grabAndKeep(QStringLiteral("duel-settings-connect"));
+        m_view->click(ViewHarness::item(toggle, QStringLiteral("toggleSwitch")));
+        QCOMPARE(Defaults::shared().boolValue(DuelManager::kPiPLayoutKey, true), false);
+        QVERIFY(clickVisible("doneButton"));
+        QMetaObject::invokeMethod(flows(), "openGameSettings",
+                                  Q_ARG(QString, QStringLiteral("Bot")));
+        QQuickItem* slider = nullptr;
+        QTRY_VERIFY((slider = item("botLevelSlider")) && slider->isVisible());
+        const QPoint end =
+            slider->mapToScene({slider->width() - 2, slider->height() / 2}).toPoint();
+        QTest::mouseClick(m_view->window(), Qt::LeftButton, Qt::NoModifier, end);
+        QCOMPARE(duel()->botDifficulty(), 10);
+        QVERIFY(clickVisible("doneButton"));
+        duel()->setBotDifficulty(5);
+    }
+
+    void cleanupTestCase() {
+        m_view.reset();
+        m_clock.reset();
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(ConnectDuelTest)
+#include "tst_ConnectDuel.moc"
