@@ -11,11 +11,6 @@ Item {
 
     MergeGameModel { id: game }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Qt.rgba(0.10, 0.14, 0.12, 1)
-    }
-
     MergeBoardView {
         x: (scene.width - side) / 2
         y: (scene.height - side) / 2

@@ -52,6 +52,7 @@ std::unique_ptr<Screen> makeScreen() {
     screen->game->newGame(MergeMode::classic(kSide), 1);
     screen->window = std::make_unique<QQuickWindow>();
     screen->window->resize(1280, 720);
+    screen->window->setColor(QColor::fromRgbF(0.10, 0.14, 0.12));
     qobject_cast<QQuickItem*>(screen->root.get())->setParentItem(screen->window->contentItem());
     screen->window->show();
     return screen;

@@ -219,10 +219,6 @@ std::uint64_t MergeSparkBurst::seedOf(const QString& sparkId) {
     return hash;
 }
 
-MergeBurstFrame MergeSparkBurst::frame() const {
-    return mergeBurstFrame(m_seed, m_intensity, m_progress, {m_center.x(), m_center.y()}, m_cell);
-}
-
 void MergeSparkBurst::componentComplete() {
     QQuickItem::componentComplete();
     if (m_running) {

@@ -53,8 +53,6 @@ public:
     double duration() const { return mergeBurstParameters(m_intensity).duration; }
     QColor tint() const;
 
-    // The frame the burst shows now.
-    MergeBurstFrame frame() const;
     // The 64-bit seed of a spark id (FNV-1a over its text).
     static std::uint64_t seedOf(const QString& sparkId);
 

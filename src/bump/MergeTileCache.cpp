@@ -42,6 +42,8 @@ MergeTileCache& MergeTileCache::shared() {
     static MergeTileCache* cache = [] {
         auto* made = new MergeTileCache;
         if (auto* app = QCoreApplication::instance()) {
+            // Its signals belong to the main thread, whichever thread asked first.
+            made->moveToThread(app->thread());
             // The warm-up paints with the application's fonts: it ends before they go.
             QObject::connect(app, &QCoreApplication::aboutToQuit, made,
                              [made] { made->waitForWarm(); });

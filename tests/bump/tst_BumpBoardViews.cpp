@@ -4,6 +4,7 @@
 // the model's board says. Every test fails on any QML warning; with DIVOZIZ_GRAB_DIR set the
 // screens are saved for a look.
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -415,6 +416,14 @@ private Q_SLOTS:
         QTRY_VERIFY(m_board->property("hoverLevel").isNull());
         QVERIFY(m_view->item(QStringLiteral("hintPrompt"))->isVisible());
 
+        // Entering the next tile before leaving the first: the late exit leaves the new level.
+        QVERIFY(QMetaObject::invokeMethod(tileOfLevel(4), "hoverChanged", Q_ARG(QVariant, true)));
+        QVERIFY(QMetaObject::invokeMethod(tileOfLevel(5), "hoverChanged", Q_ARG(QVariant, true)));
+        QVERIFY(QMetaObject::invokeMethod(tileOfLevel(4), "hoverChanged", Q_ARG(QVariant, false)));
+        QCOMPARE(m_board->property("hoverLevel").toInt(), 5);
+        QVERIFY(QMetaObject::invokeMethod(tileOfLevel(5), "hoverChanged", Q_ARG(QVariant, false)));
+        QVERIFY(m_board->property("hoverLevel").isNull());
+
         QTest::mouseClick(window(), Qt::LeftButton, {}, onBoard(cellCenter(15)));
         QCOMPARE(m_board->property("hoverLevel").toInt(), 5);
         QVERIFY(!m_view->item(QStringLiteral("hintNewSuit"))->isVisible());
@@ -629,11 +638,14 @@ private Q_SLOTS:
         m_view->click(labButton(QStringLiteral("◀")));
         m_view->click(labButton(QStringLiteral("▶")));
         QTRY_COMPARE(ViewHarness::items(m_board, QStringLiteral("moveArrow")).size(), 1);
-        QCOMPARE(ViewHarness::items(m_board, QStringLiteral("moveArrow"))
-                     .first()
-                     ->property("direction")
-                     .toInt(),
-                 1);
+        QQuickItem* arrow = ViewHarness::items(m_board, QStringLiteral("moveArrow")).first();
+        QCOMPARE(arrow->property("direction").toInt(), 1);
+        // The same direction again makes a new arrow, which starts over from 0.7.
+        QPointer<QQuickItem> first(arrow);
+        m_view->click(labButton(QStringLiteral("▶")));
+        QTRY_VERIFY(first.isNull());
+        arrow = ViewHarness::items(m_board, QStringLiteral("moveArrow")).first();
+        QVERIFY(arrow->property("progress").toDouble() < 0.5);
         keep(QStringLiteral("bump-lab-effects"));
 
         m_view->click(labButton(QStringLiteral("Haptic 1")));
