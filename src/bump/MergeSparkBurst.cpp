@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace {
 
@@ -79,41 +80,90 @@ uchar byte(double v) {
     return static_cast<uchar>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
 
-// Writes the two triangles of the square around one round shape.
-class Quads {
+// Writes the triangles around round shapes: a square around a disc, a band of segments around a
+// ring (so that the ring's empty middle costs nothing to draw).
+class Shapes {
 public:
-    explicit Quads(Vertex* out) : m_out(out) {}
+    explicit Shapes(Vertex* out) : m_out(out) {}
     int count() const { return m_count; }
 
-    // A disc (inner 0) or a ring between `inner` and `outer` points from the centre.
-    void shape(MergePoint c, double inner, double outer, const MergeRgb& rgb, double opacity,
-               double fringe) {
-        if (!(outer > 0) || !(opacity > 0)) {
+    // Segments of the band around a ring of that outer radius.
+    static int ringSegments(double outer) {
+        return std::clamp(static_cast<int>(std::ceil(outer / 4)), 16, 64);
+    }
+
+    // A disc of `radius` points.
+    void disc(MergePoint c, double radius, const MergeRgb& rgb, double opacity, double fringe) {
+        if (!(radius > 0) || !(opacity > 0)) {
             return;
         }
-        const double reach = outer + fringe;
-        const auto k = static_cast<float>(reach / outer);
-        const auto in = static_cast<float>(std::max(0.0, inner) / outer);
-        const auto soft = static_cast<float>(fringe / outer);
-        const double a = std::clamp(opacity, 0.0, 1.0);
-        const uchar r = byte(rgb.r * a);
-        const uchar g = byte(rgb.g * a);
-        const uchar b = byte(rgb.b * a);
-        const uchar alpha = byte(a);
-        const auto x0 = static_cast<float>(c.x - reach);
-        const auto x1 = static_cast<float>(c.x + reach);
-        const auto y0 = static_cast<float>(c.y - reach);
-        const auto y1 = static_cast<float>(c.y + reach);
-        const Vertex corners[4] = {{x0, y0, -k, -k, in, soft, r, g, b, alpha},
-                                   {x1, y0, k, -k, in, soft, r, g, b, alpha},
-                                   {x0, y1, -k, k, in, soft, r, g, b, alpha},
-                                   {x1, y1, k, k, in, soft, r, g, b, alpha}};
+        const Paint paint = paintOf(rgb, opacity, 0, fringe / radius);
+        const double reach = radius + fringe;
+        const auto k = static_cast<float>(reach / radius);
+        const Vertex corners[4] = {
+            corner(c, -reach, -reach, -k, -k, paint), corner(c, reach, -reach, k, -k, paint),
+            corner(c, -reach, reach, -k, k, paint), corner(c, reach, reach, k, k, paint)};
         for (int i : {0, 1, 2, 2, 1, 3}) {
             m_out[m_count++] = corners[i];
         }
     }
 
+    // A ring between `inner` and `outer` points from the centre.
+    void ring(MergePoint c, double inner, double outer, const MergeRgb& rgb, double opacity,
+              double fringe) {
+        if (!(outer > 0) || !(opacity > 0) || !(outer > inner)) {
+            return;
+        }
+        const Paint paint = paintOf(rgb, opacity, std::max(0.0, inner) / outer, fringe / outer);
+        const int segments = ringSegments(outer);
+        // The band's straight edges stay outside the ring's circles.
+        const double near = std::max(0.0, inner - fringe);
+        const double far = (outer + fringe) / std::cos(std::numbers::pi / segments);
+        for (int i = 0; i < segments; ++i) {
+            const double a0 = 2 * std::numbers::pi * i / segments;
+            const double a1 = 2 * std::numbers::pi * (i + 1) / segments;
+            const Vertex n0 = polar(c, near, a0, outer, paint);
+            const Vertex n1 = polar(c, near, a1, outer, paint);
+            const Vertex f0 = polar(c, far, a0, outer, paint);
+            const Vertex f1 = polar(c, far, a1, outer, paint);
+            for (const Vertex& v : {n0, f0, f1, n0, f1, n1}) {
+                m_out[m_count++] = v;
+            }
+        }
+    }
+
 private:
+    struct Paint {
+        float inner, soft;
+        uchar r, g, b, a;
+    };
+
+    static Paint paintOf(const MergeRgb& rgb, double opacity, double inner, double soft) {
+        const double a = std::clamp(opacity, 0.0, 1.0);
+        return {static_cast<float>(inner), static_cast<float>(soft), byte(rgb.r * a),
+                byte(rgb.g * a),           byte(rgb.b * a),          byte(a)};
+    }
+
+    static Vertex corner(MergePoint c, double dx, double dy, float u, float v, const Paint& p) {
+        return {static_cast<float>(c.x + dx),
+                static_cast<float>(c.y + dy),
+                u,
+                v,
+                p.inner,
+                p.soft,
+                p.r,
+                p.g,
+                p.b,
+                p.a};
+    }
+
+    // The point `distance` from the centre at `angle`, its offset in units of `unit`.
+    static Vertex polar(MergePoint c, double distance, double angle, double unit, const Paint& p) {
+        const double dx = std::cos(angle) * distance;
+        const double dy = std::sin(angle) * distance;
+        return corner(c, dx, dy, static_cast<float>(dx / unit), static_cast<float>(dy / unit), p);
+    }
+
     Vertex* m_out;
     int m_count = 0;
 };
@@ -260,27 +310,27 @@ QSGNode* MergeSparkBurst::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const double fringe = 1.0 / std::max(0.5, ratio);
 
     QSGGeometry* geometry = node->geometry();
-    const int needed = 6 * (2 + static_cast<int>(m_frame.particles.size()));
+    const double half = m_frame.ringWidth / 2;
+    const int ringVertices = 6 * Shapes::ringSegments(m_frame.ring.radius + half);
+    const int needed = ringVertices + 6 * (1 + static_cast<int>(m_frame.particles.size()));
     if (geometry->vertexCount() != needed) {
         geometry->allocate(needed);
     }
-    Quads quads(static_cast<Vertex*>(geometry->vertexData()));
+    Shapes shapes(static_cast<Vertex*>(geometry->vertexData()));
     const MergeRgb tint = mergeSparkTint(m_level);
     // The ring, stroked on its radius.
-    const double half = m_frame.ringWidth / 2;
-    quads.shape(m_frame.ring.centre, m_frame.ring.radius - half, m_frame.ring.radius + half, tint,
+    shapes.ring(m_frame.ring.centre, m_frame.ring.radius - half, m_frame.ring.radius + half, tint,
                 m_frame.ring.opacity, fringe);
-    quads.shape(m_frame.core.centre, 0, m_frame.core.radius, {1, 1, 1}, m_frame.core.opacity,
-                fringe);
+    shapes.disc(m_frame.core.centre, m_frame.core.radius, {1, 1, 1}, m_frame.core.opacity, fringe);
     for (const auto& particle : m_frame.particles) {
         const MergeRgb paint = particle.paint == MergeBurstFrame::Paint::white  ? MergeRgb{1, 1, 1}
                                : particle.paint == MergeBurstFrame::Paint::tint ? tint
                                                                                 : kMergeSparkGold;
-        quads.shape(particle.centre, 0, particle.diameter / 2, paint, particle.opacity, fringe);
+        shapes.disc(particle.centre, particle.diameter / 2, paint, particle.opacity, fringe);
     }
     // Shapes left out (a ring of no width yet, a faded core) leave empty squares behind.
     auto* vertices = static_cast<Vertex*>(geometry->vertexData());
-    for (int i = quads.count(); i < needed; ++i) {
+    for (int i = shapes.count(); i < needed; ++i) {
         vertices[i] = Vertex{0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
     }
     node->markDirty(QSGNode::DirtyGeometry);
