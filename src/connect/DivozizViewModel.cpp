@@ -580,6 +580,73 @@ void DivozizViewModel::copyBoardSettings(DivozizViewModel* from) {
     }
 }
 
+namespace {
+
+// The first live tile at the place: after a fall a live tile may share its place with removed
+// ones, never with another live tile.
+std::optional<std::size_t> liveTileAt(const std::vector<connect::DivozizTile>& tiles,
+                                      const DivozizViewModel::TilePlace& place) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const auto& tile = tiles[i];
+        if (tile.isLive() && tile.x == place.x && tile.y == place.y && tile.z == place.z) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DivozizViewModel::removePairAt(const TilePlace& first, const TilePlace& second) {
+    // Both places are found before anything falls: the peer named the tiles where they stood.
+    const auto a = liveTileAt(m_board.tiles(), first);
+    const auto b = liveTileAt(m_board.tiles(), second);
+    if (!a && !b) {
+        return;
+    }
+    const TileId idA = m_board.tiles()[a.value_or(*b)].id;
+    const TileId idB = m_board.tiles()[b.value_or(*a)].id;
+    m_board.removePair(idA, idB);
+    publishTiles();
+}
+
+std::size_t DivozizViewModel::setFacesAt(std::span<const std::pair<TilePlace, std::string>> faces) {
+    std::size_t found = 0;
+    for (const auto& [place, face] : faces) {
+        if (const auto index = liveTileAt(m_board.tiles(), place)) {
+            m_board.setFace(*index, face);
+            ++found;
+        }
+    }
+    if (found > 0) {
+        publishTiles();
+    }
+    return found;
+}
+
+bool DivozizViewModel::relayLiveTiles(std::span<const std::pair<TilePlace, std::string>> tiles) {
+    std::vector<std::size_t> live;
+    for (std::size_t i = 0; i < m_board.tiles().size(); ++i) {
+        if (m_board.tiles()[i].isLive()) {
+            live.push_back(i);
+        }
+    }
+    if (live.size() != tiles.size()) {
+        return false;
+    }
+    auto& edited = m_board.editTiles();
+    for (std::size_t k = 0; k < live.size(); ++k) {
+        auto& tile = edited[live[k]];
+        tile.x = tiles[k].first.x;
+        tile.y = tiles[k].first.y;
+        tile.z = tiles[k].first.z;
+        tile.val = tiles[k].second;
+    }
+    m_board.updateCoveredFlags();
+    publishTiles();
+    return true;
+}
+
 void DivozizViewModel::applyShuffleStorm() {
     // The opponent's power-up: free, silent, no undo entry; it re-deals even a board with moves.
     redealFaces(false);

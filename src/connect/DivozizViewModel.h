@@ -32,6 +32,9 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "connect/DivozizGameEvent.h"
@@ -221,6 +224,28 @@ public:
     bool earnsExperience() const { return m_earnsExperience; }
     void setEarnsExperience(bool on) { m_earnsExperience = on; }
 
+    // --- The ghost of a peer's board in an online duel: the peer's own moves, copied onto a
+    // board dealt from the same seed. Nothing here scores, wins, re-deals or plays a sound.
+    struct TilePlace {
+        int x = 0;
+        int y = 0;
+        int z = 0;
+    };
+    // Takes the live tiles at the two places off together, then lets the board fall and
+    // recomputes the covered flags as the peer's own removal did, so later places still name the
+    // same tiles. A place without a live tile changes nothing.
+    void removePairAt(const TilePlace& first, const TilePlace& second);
+    // The live tile at each place shows the new face; places without one are skipped. Returns
+    // how many places had one.
+    std::size_t setFacesAt(std::span<const std::pair<TilePlace, std::string>> faces);
+    // The peer laid its live tiles out afresh (a stuck stacked board's rescue): its live tiles,
+    // in list order, which is this board's order too, each with its new place and face. Applies
+    // only when the number of live tiles agrees; returns whether it did.
+    bool relayLiveTiles(std::span<const std::pair<TilePlace, std::string>> tiles);
+    // The peer's clock and score, as it reported them.
+    void setTimeElapsed(qint64 seconds);
+    void setCurrentScore(qint64 score);
+
     // --- Published state
     GameState gameState() const { return m_gameState; }
     int gameStateIndex() const { return static_cast<int>(m_gameState); }
@@ -395,8 +420,6 @@ private:
     void setCombo(const connect::ComboState& combo);
     void setLastMatchPath(connect::Path path);
     void setGameState(GameState state);
-    void setTimeElapsed(qint64 seconds);
-    void setCurrentScore(qint64 score);
     void setTotalXP(qint64 xp);
     void setShuffleRotation(double degrees);
     void setHintOpacity(double opacity);

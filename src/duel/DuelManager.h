@@ -4,6 +4,17 @@
 // clocks, the first finish that counts, Play Again, the power-ups that combos send, and the
 // bot-versus-bot duels that Watch Bot Play shows (bot A then plays the player's board).
 //
+// Online, over a DuelTransport: the host deals and sends the seed with its board settings, the
+// guest deals the same board and answers ready, the host answers startRace, and both count down.
+// The opponent board is then the ghost of the peer's (RemotePlayer). After the race both sides
+// exchange their final numbers, and either may ask for a rematch, which each side pays for
+// itself. At any moment one handler of this manager's is the transport's: the host's or guest's
+// handshake, the race forwarder, the post-race handler or the rematch reply handler.
+//
+// The entry fee of an online duel is paid before the handshake (by the shell for a first duel,
+// here for a rematch). It is spent only once the race begins: an attempt that ends before, by its
+// 30 s time-out or by leaving, gives it back.
+//
 // The root view makes one per window and keeps it; the screens observe it. Every wait is a task on
 // the Scheduler held in a slot of its own kind (countdown, power-up sweep, handshake, rematch
 // time-out, disconnect grace), so a race runs on the virtual clock in tests and nothing of a race
@@ -25,10 +36,16 @@
 #include "connect/DivozizViewModel.h"
 #include "duel/BotPlayer.h"
 #include "duel/DuelOpponent.h"
+#include "duel/RemotePlayer.h"
+#include "duel/net/MultipeerManager.h"
 #include "duel/rules/BotRules.h"
 #include "duel/rules/DuelRules.h"
 #include "duel/rules/DuelTypes.h"
 #include "foundation/Scheduler.h"
+#include "platform/DuelTransport.h"
+
+class EconomyManager;
+class GameCenterManager;
 
 class DuelManager : public QObject {
     Q_OBJECT
@@ -61,6 +78,8 @@ class DuelManager : public QObject {
     Q_PROPERTY(BotPlayer* spectatorBot READ spectatorBot NOTIFY spectatorBotChanged)
     Q_PROPERTY(QString opponentLabel READ opponentLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString playerLabel READ playerLabel NOTIFY labelsChanged)
+    // The connection of an online duel while the duel holds it, else null.
+    Q_PROPERTY(DuelTransport* transport READ transport NOTIFY transportChanged)
 
 public:
     using DuelState = duel::DuelState;
@@ -79,6 +98,10 @@ public:
     explicit DuelManager(QObject* parent = nullptr);
     ~DuelManager() override;
 
+    // The ledger a rematch is paid from and a fee given back to; the shared one unless a test
+    // sets one.
+    void setEconomy(EconomyManager* economy) { m_economy = economy; }
+
     // --- Starting and ending a duel
     // A race against a bot of the level, on boards with the source board's settings. It does not
     // end an earlier duel (callers leave it first) and does not change botDifficulty.
@@ -95,8 +118,27 @@ public:
     void endSpectating();
     // The first finish of a race counts; any other call changes nothing.
     void finishDuel(DuelWinner winner);
-    // The peer's connection dropped: during a race a 5 s grace, then the side further on wins.
+    // The peer's connection dropped: during a race a 5 s grace, then the side further on wins;
+    // after it, the connection is let go and the result stays.
     void handleOpponentDisconnected();
+
+    // --- Online
+    // A duel with the connected peer of the transport, on boards with the source board's
+    // settings; the host deals. `paidFee` is the entry fee already paid for it, given back if the
+    // race never begins. It does not end an earlier duel.
+    Q_INVOKABLE void startNearbyDuel(DivozizViewModel* settingsSource, MultipeerManager* transport,
+                                     int paidFee = 0);
+    void startGameCenterDuel(DivozizViewModel* settingsSource, GameCenterManager& transport,
+                             int paidFee = 0);
+    // The same over the process's match service.
+    Q_INVOKABLE void startGameCenterDuel(DivozizViewModel* settingsSource, int paidFee = 0);
+    void startOnlineDuel(DivozizViewModel* settingsSource, DuelTransport* transport,
+                         int paidFee = 0);
+    // Asks the peer for another race (the duel board has checked the balance); online only.
+    Q_INVOKABLE void requestRematch();
+    // The answers to the peer's request: accepting pays and starts the rematch, declining leaves.
+    Q_INVOKABLE void acceptRematch();
+    Q_INVOKABLE void declineRematch();
     // Random board settings for a watched duel (the environment stays).
     void randomizeBoardSettings(DivozizViewModel& board);
 
@@ -134,6 +176,9 @@ public:
     QString opponentLabel() const;
     // "BOT A" while watching, else "YOU".
     QString playerLabel() const;
+    DuelTransport* transport() const { return m_transport; }
+    // The fee of an online duel still waiting for its race, 0 when none.
+    int heldFee() const { return m_heldFee; }
     // When a power-up last hit each side, on the Scheduler's clock; none is the distant past.
     std::optional<std::int64_t> lastPowerUpTimePlayer() const { return m_playerCooldown.lastMs(); }
     std::optional<std::int64_t> lastPowerUpTimeOpponent() const {
@@ -154,6 +199,7 @@ Q_SIGNALS:
     void isSpectatingChanged();
     void spectatorBotChanged();
     void labelsChanged();
+    void transportChanged();
 
 private:
     // The bots a countdown sets going when the race begins; none in an online race.
@@ -170,6 +216,31 @@ private:
     void observePlayerWin();
     void cancelRaceSubscriptions();
     void replaceOpponent(std::unique_ptr<DuelOpponent> opponent);
+
+    // The online steps.
+    void beginHostHandshake(RemotePlayer& remote);
+    void beginGuestHandshake(RemotePlayer& remote);
+    void applySeedSettings(const duel::SeedPayload& seed);
+    void startHandshakeTimeout();
+    void beginOnlineRace(RemotePlayer& remote);
+    void observeLocalMatches(RemotePlayer& remote);
+    void forwardLocalEvent(RemotePlayer& remote, const DivozizGameEvent& event);
+    void sendGameOver();
+    void installPostRaceHandler();
+    void handlePostRaceMessage(const duel::DuelMessage& message);
+    void installRematchReplyHandler();
+    void handleRematchReply(const duel::DuelMessage& message);
+    void answerRematch(duel::DuelMessageType type, void (DuelManager::*next)());
+    void startRematchTimeout();
+    void startRematch();
+    void showLastResult();
+    void detachTransport();
+    void setTransport(DuelTransport* transport);
+    // The transport's handler becomes the member, called while the manager lives.
+    void installHandler(void (DuelManager::*handler)(const duel::DuelMessage&));
+    void send(duel::DuelMessageType type, const std::string& payload = {});
+    // The fee held for an attempt that never raced goes back to the ledger.
+    void giveBackHeldFee();
 
     // The 3-2-1 countdown, one step a second, then the race.
     void countdownStep(int number, RaceBots bots);
@@ -222,6 +293,10 @@ private:
     TaskSlot m_handshakeTask;
     TaskSlot m_rematchTimeoutTask;
     TaskSlot m_disconnectGraceTask;
+
+    QPointer<DuelTransport> m_transport;
+    int m_heldFee = 0;
+    EconomyManager* m_economy;
 
     duel::PowerUpCooldown m_playerCooldown;
     duel::PowerUpCooldown m_opponentCooldown;

@@ -143,6 +143,14 @@ void EconomyManager::addOrbs(qint64 amount) {
     SoundManager::shared().playEffect(SoundEffect::win);
 }
 
+void EconomyManager::refundFee(qint64 amount) {
+    if (amount <= 0) {
+        return;
+    }
+    setBalance(saturatingAdd(m_orbBalance, amount));
+    Defaults::shared().set(kStorageKey, m_orbBalance);
+}
+
 void EconomyManager::setShowDailyReward(bool show) {
     if (show == m_showDailyReward) {
         return;

@@ -78,6 +78,8 @@ public:
     Q_INVOKABLE void watchAdForReward();
     // Adds the amount and plays win; a negative amount is refused.
     void addOrbs(qint64 amount);
+    // Gives back a fee paid for a game that never began, quietly (it is no reward).
+    void refundFee(qint64 amount);
 
     qint64 orbBalance() const { return m_orbBalance; }
     bool isProcessing() const { return m_isProcessing; }

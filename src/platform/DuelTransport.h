@@ -17,6 +17,7 @@
 
 class DuelTransport : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
 public:
     using MessageHandler = std::function<void(const duel::DuelMessage&)>;
     using DisconnectHandler = std::function<void()>;

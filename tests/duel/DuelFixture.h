@@ -64,6 +64,24 @@ inline bool clearAtOnce(DivozizViewModel& vm) {
     return vm.gameState() == GameState::won;
 }
 
+// Places, faces and removed flags: what a ghost board shares with the board it mirrors.
+struct TileLook {
+    int x, y, z;
+    std::optional<std::string> val;
+    bool isEmpty;
+    friend bool operator==(const TileLook&, const TileLook&) = default;
+};
+inline std::vector<TileLook> looks(const DivozizViewModel& vm) {
+    std::vector<TileLook> out;
+    for (const auto& tile : vm.allTiles()) {
+        out.push_back({tile.x, tile.y, tile.z, tile.val, tile.isEmpty});
+    }
+    return out;
+}
+inline char* toString(const std::vector<TileLook>& tiles) {
+    return qstrdup(QByteArray::number(qulonglong(tiles.size())) + " tiles");
+}
+
 // Advances until the duel is finished or the limit passes; true when it finished.
 inline bool runToFinish(DuelManager& duel, VirtualClock& clock, double limitSeconds = 1800) {
     for (double t = 0; t < limitSeconds; t += 0.5) {

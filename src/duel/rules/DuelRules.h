@@ -58,6 +58,13 @@ private:
 bool sweepExpired(std::vector<ActivePowerUp>& records, std::int64_t nowMs);
 
 // ---------------------------------------------------------------------------------------------
+// An online duel
+
+// How long a seed handshake, and an asked rematch, wait for the peer.
+inline constexpr std::int64_t kHandshakeTimeoutMs = 30000;
+inline constexpr std::int64_t kRematchTimeoutMs = 30000;
+
+// ---------------------------------------------------------------------------------------------
 // A lost connection
 
 inline constexpr std::int64_t kDisconnectGraceMs = 5000;
