@@ -231,8 +231,12 @@ void SoloDuelManager::startLocalHand(SoloGameModel* game, bool watching) {
 }
 
 void SoloDuelManager::createMatch(std::uint64_t seed, int firstSeat) {
-    setMatch(SoloDuelMatch::deal(seed, groupsOf(m_settingsMode), budgetOf(m_settingsDifficulty),
-                                 firstSeat));
+    createMatch(SoloDuelMatch::deal(seed, groupsOf(m_settingsMode), budgetOf(m_settingsDifficulty),
+                                    firstSeat));
+}
+
+void SoloDuelManager::createMatch(SoloDuelMatch match) {
+    setMatch(std::move(match));
     setLastWinner(std::nullopt);
     setLastEvent(std::nullopt);
     m_durationSeconds = 0;

@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void startSpectateMatch(SoloGameModel* game);
     // Deals a hand; the state does not change.
     void createMatch(std::uint64_t seed, int firstSeat);
+    // The same with a hand set up elsewhere (a replay, a test).
+    void createMatch(SoloDuelMatch match);
     // Starts the dealt hand.
     void begin();
     void playLocalMove(const SoloDuelAction& action);

@@ -137,8 +137,12 @@ void SoloFourManager::setBotLevel(int level) {
 }
 
 void SoloFourManager::newGame(int dealer) {
+    newGame(SoloFourMatch::deal(tables::newSeed(), kSets, std::clamp(dealer, 0, kSeats - 1)));
+}
+
+void SoloFourManager::newGame(SoloFourMatch match) {
     // Step 1.
-    setMatch(SoloFourMatch::deal(tables::newSeed(), kSets, std::clamp(dealer, 0, kSeats - 1)));
+    setMatch(std::move(match));
     // Step 2.
     m_lastWinner.reset();
     setThinkingSeat(std::nullopt);

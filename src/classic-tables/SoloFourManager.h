@@ -91,6 +91,8 @@ public:
     // --- Commands
     void setBotLevel(int level);
     Q_INVOKABLE void newGame(int dealer);
+    // The same with a hand set up elsewhere (a replay, a test).
+    void newGame(SoloFourMatch match);
     // The screen's play-again: the loop stops, then a hand with the next dealer.
     Q_INVOKABLE void playAgain();
     Q_INVOKABLE void stop();

@@ -492,6 +492,26 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(m.factor, multiplier));
     }
 
+    // A bot move the rules refuse would be asked for again and again: the hand ends as drawn,
+    // with a console line naming the move.
+    void aRefusedBotMoveEndsTheHandAsDrawn() {
+        SoloDuelMatch broken = SoloDuelMatch::deal(4, 4, 70, 1);
+        broken.phase = SoloDuelStage::discard;
+        broken.seats[1].concealed.clear();  // nothing to discard
+        SoloDuelManager table;
+        table.createMatch(broken);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^\\[SoloDuelManager\\] the bot's move draw \\[\\] for seat 1 "
+                                 "was refused \\(.*\\); the hand ends as drawn$")));
+        table.begin();
+        QVERIFY(advanceUntil(
+            clock(), [&] { return table.state().winner().has_value(); }, 20));
+        QCOMPARE(table.lastWinner(), std::optional(DuelWinner::tie));
+        QCOMPARE(table.match()->phase, SoloDuelPhase::over(SoloDuelResult::drawGame()));
+        QVERIFY(!table.botThinking());
+    }
+
     // Leaving a bot table stops the bot and returns to the lobby; the last hand stays readable.
     void resetStopsTheBotAndKeepsTheHand() {
         auto table = botTable(8, 1);
