@@ -73,15 +73,22 @@ public:
     void sendUnreliable(duel::DuelMessageType type, const std::string& payload) override {
         send(type, payload);
     }
-    // Leaves the connection; the other side is told its peer is gone. Reports nothing here.
+    // Leaves the connection. The other side learns it after what was sent before (as over an
+    // ordered stream), and reports its peer lost; nothing is reported here.
     void disconnect() override {
         ++disconnects;
-        PairedTransport* peer = m_peer;
+        QPointer<PairedTransport> peer(m_peer);
         dropConnection();
-        if (peer) {
-            peer->dropConnection();
-            peer->reportPlayerDisconnected();
+        if (!peer) {
+            return;
         }
+        const std::uint64_t generation = peer->m_generation;
+        Scheduler::shared().after(m_delay, peer, [peer, generation] {
+            if (peer && peer->m_connected && peer->m_generation == generation) {
+                peer->dropConnection();
+                peer->reportPlayerDisconnected();
+            }
+        });
     }
 
     // The kinds sent so far, in order.
@@ -99,9 +106,9 @@ public:
 private:
     void dropConnection() {
         m_connected = false;
-        ++m_generation;  // what is still on its way is lost
+        ++m_generation;  // what is still on its way here is lost
         if (m_peer) {
-            m_peer->m_peer = nullptr;
+            m_peer->m_peer = nullptr;  // and nothing more reaches this side
         }
         m_peer = nullptr;
     }
