@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classic-solo/SoloAutoPlayController.h"
 #include "classic-solo/SoloGameModel.h"
 #include "classic-solo/SoloQt.h"
-#include "classic-solo/SoloScoreText.h"
 #include "classic-solo/rules/FaanScorer.h"
 #include "classic-solo/rules/HandAnalysis.h"
 #include "duel/DuelQt.h"
@@ -18,7 +18,6 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
-#include "platform/Haptics.h"
 
 namespace {
 
@@ -36,17 +35,10 @@ int budgetOf(SoloDifficulty difficulty) {
     return drawBudget(difficulty);
 }
 
-// The watched pacing of a Watch Bot Play speed.
+// The watched pacing of a Watch Bot Play speed: the Solo bot's.
 SoloSecondsRange watchedThinkTime(AutoPlaySettings::Speed speed) {
-    switch (speed) {
-        case AutoPlaySettings::Speed::slow:
-            return {1.8, 2.6};
-        case AutoPlaySettings::Speed::medium:
-            return {0.45, 0.75};
-        case AutoPlaySettings::Speed::fast:
-            return {0.18, 0.30};
-    }
-    return {0.45, 0.75};
+    const auto range = SoloAutoPlayController::thinkRange(speed);
+    return {range.min, range.max};
 }
 
 tables::MoveWord wordOf(Kind kind) {
@@ -197,9 +189,7 @@ tables::Multiplier SoloDuelManager::labelFor(SoloHandMode mode, bool online, int
 void SoloDuelManager::setBotLevel(int level) {
     // Stored unchanged; the stored value is clamped when it is read back.
     Defaults::shared().set(kBotLevelKey, level);
-    if (m_botLevel != level) {
-        m_botLevel = level;
-        Q_EMIT botLevelChanged();
+    if (publishChange(*this, m_botLevel, level, &SoloDuelManager::botLevelChanged)) {
         Q_EMIT scoreCardChanged();
     }
 }
@@ -466,20 +456,9 @@ void SoloDuelManager::finish() {
         installFinishedHandler();
     }
     setState(DuelState::finished(winner));
-    switch (winner) {
-        case DuelWinner::tie:
-            SoundManager::shared().playEffect(SoundEffect::click);
-            Haptics::perform(Haptics::Pattern::generic);
-            break;
-        case DuelWinner::opponent:
-            SoundManager::shared().playEffect(SoundEffect::error);
-            Haptics::perform(Haptics::Pattern::generic);
-            break;
-        case DuelWinner::localPlayer:
-            SoundManager::shared().playEffect(SoundEffect::win);
-            Haptics::perform(Haptics::Pattern::alignment);
-            ReviewPrompter::shared().recordHumanWin();
-            break;
+    tables::playResult(winner);
+    if (winner == DuelWinner::localPlayer) {
+        ReviewPrompter::shared().recordHumanWin();
     }
 }
 
@@ -562,13 +541,9 @@ QVariantMap SoloDuelManager::tableMap() const {
         return {};
     }
     const SoloDuelMatch& match = *m_match;
-    QVariantList seats;
-    for (const SoloSeat& seat : match.seats) {
-        seats.append(tables::seatMap(seat));
-    }
     static constexpr const char* kStageNames[] = {"over", "decide", "discard"};
     return {
-        {QStringLiteral("seats"), seats},
+        {QStringLiteral("seats"), tables::seatMaps(match.seats)},
         {QStringLiteral("turn"), match.turn},
         {QStringLiteral("phase"),
          QString::fromLatin1(kStageNames[static_cast<std::size_t>(match.phase.stage)])},
@@ -595,19 +570,11 @@ QVariantMap SoloDuelManager::suggestedDiscardMap() const {
 }
 
 QVariantList SoloDuelManager::scoreLines() const {
-    QVariantList lines;
-    if (const auto card = scoreCard()) {
-        for (const LocalizedScoreLine& line : localizedBreakdownLines(*card)) {
-            lines.append(QVariantMap{{QStringLiteral("name"), line.name},
-                                     {QStringLiteral("value"), line.value}});
-        }
-    }
-    return lines;
+    return tables::scoreLineMaps(scoreCard());
 }
 
 qint64 SoloDuelManager::scorePoints() const {
-    const auto card = scoreCard();
-    return card ? SoloGame::finalPoints(*card) : 0;
+    return tables::cardPoints(scoreCard());
 }
 
 QString SoloDuelManager::multiplierText() const {
@@ -622,21 +589,15 @@ double SoloDuelManager::multiplierValue() const {
 // Setters
 
 void SoloDuelManager::setState(DuelState state) {
-    if (m_state == state) {
-        return;
+    if (publishChange(*this, m_state, state, &SoloDuelManager::stateChanged)) {
+        Q_EMIT turnChanged();
     }
-    m_state = state;
-    Q_EMIT stateChanged();
-    Q_EMIT turnChanged();
 }
 
 void SoloDuelManager::setDuelMode(DuelMode mode) {
-    if (m_duelMode == mode) {
-        return;
+    if (publishChange(*this, m_duelMode, mode, &SoloDuelManager::duelModeChanged)) {
+        Q_EMIT scoreCardChanged();
     }
-    m_duelMode = mode;
-    Q_EMIT duelModeChanged();
-    Q_EMIT scoreCardChanged();
 }
 
 void SoloDuelManager::setMatch(std::optional<SoloDuelMatch> match) {
@@ -647,38 +608,24 @@ void SoloDuelManager::setMatch(std::optional<SoloDuelMatch> match) {
 }
 
 void SoloDuelManager::setOpponentName(const QString& name) {
-    if (m_opponentName == name) {
-        return;
+    if (publishChange(*this, m_opponentName, name, &SoloDuelManager::opponentNameChanged)) {
+        Q_EMIT lastEventChanged();
     }
-    m_opponentName = name;
-    Q_EMIT opponentNameChanged();
-    Q_EMIT lastEventChanged();
 }
 
 void SoloDuelManager::setBotThinking(bool on) {
-    if (m_botThinking == on) {
-        return;
-    }
-    m_botThinking = on;
-    Q_EMIT botThinkingChanged();
+    publishChange(*this, m_botThinking, on, &SoloDuelManager::botThinkingChanged);
 }
 
 void SoloDuelManager::setSpectating(bool on) {
-    if (m_spectating == on) {
-        return;
+    if (publishChange(*this, m_spectating, on, &SoloDuelManager::spectatingChanged)) {
+        Q_EMIT turnChanged();
+        Q_EMIT lastEventChanged();
     }
-    m_spectating = on;
-    Q_EMIT spectatingChanged();
-    Q_EMIT turnChanged();
-    Q_EMIT lastEventChanged();
 }
 
 void SoloDuelManager::setRematchTimedOut(bool on) {
-    if (m_rematchTimedOut == on) {
-        return;
-    }
-    m_rematchTimedOut = on;
-    Q_EMIT rematchTimedOutChanged();
+    publishChange(*this, m_rematchTimedOut, on, &SoloDuelManager::rematchTimedOutChanged);
 }
 
 void SoloDuelManager::setLastEvent(std::optional<TickerEvent> event) {
@@ -686,12 +633,9 @@ void SoloDuelManager::setLastEvent(std::optional<TickerEvent> event) {
 }
 
 void SoloDuelManager::setLocalSeat(int seat) {
-    if (m_localSeat == seat) {
-        return;
+    if (publishChange(*this, m_localSeat, seat, &SoloDuelManager::turnChanged)) {
+        Q_EMIT lastEventChanged();
     }
-    m_localSeat = seat;
-    Q_EMIT turnChanged();
-    Q_EMIT lastEventChanged();
 }
 
 void SoloDuelManager::setLastWinner(std::optional<DuelWinner> winner) {

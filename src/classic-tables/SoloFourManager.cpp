@@ -4,10 +4,8 @@
 #include <algorithm>
 
 #include "classic-solo/SoloQt.h"
-#include "classic-solo/SoloScoreText.h"
 #include "classic-solo/rules/FaanScorer.h"
 #include "classic-solo/rules/HandAnalysis.h"
-#include "classic-solo/rules/SoloGame.h"
 #include "duel/DuelQt.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/L10n.h"
@@ -15,7 +13,6 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
-#include "platform/Haptics.h"
 
 namespace {
 
@@ -361,20 +358,7 @@ void SoloFourManager::finish() {
     m_lastWinner = winner;
     Q_EMIT lastWinnerChanged();
     setState(State::finished);
-    switch (winner) {
-        case DuelWinner::localPlayer:
-            SoundManager::shared().playEffect(SoundEffect::win);
-            Haptics::perform(Haptics::Pattern::alignment);
-            break;
-        case DuelWinner::opponent:
-            SoundManager::shared().playEffect(SoundEffect::error);
-            Haptics::perform(Haptics::Pattern::generic);
-            break;
-        case DuelWinner::tie:
-            SoundManager::shared().playEffect(SoundEffect::click);
-            Haptics::perform(Haptics::Pattern::generic);
-            break;
-    }
+    tables::playResult(winner);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,17 +396,13 @@ QVariantMap SoloFourManager::tableMap() const {
         return {};
     }
     const SoloFourMatch& match = *m_match;
-    QVariantList seats;
-    for (const SoloSeat& seat : match.seats) {
-        seats.append(tables::seatMap(seat));
-    }
     QVariantList pending;
     for (int seat : match.pendingClaimers) {
         pending.append(seat);
     }
     static constexpr const char* kStageNames[] = {"over", "draw", "discard", "claim"};
     return {
-        {QStringLiteral("seats"), seats},
+        {QStringLiteral("seats"), tables::seatMaps(match.seats)},
         {QStringLiteral("dealer"), match.dealer},
         {QStringLiteral("turn"), match.turn},
         {QStringLiteral("phase"),
@@ -467,19 +447,11 @@ QVariantMap SoloFourManager::hintTileMap() const {
 }
 
 QVariantList SoloFourManager::scoreLines() const {
-    QVariantList lines;
-    if (const auto card = scoreCard()) {
-        for (const LocalizedScoreLine& line : localizedBreakdownLines(*card)) {
-            lines.append(QVariantMap{{QStringLiteral("name"), line.name},
-                                     {QStringLiteral("value"), line.value}});
-        }
-    }
-    return lines;
+    return tables::scoreLineMaps(scoreCard());
 }
 
 qint64 SoloFourManager::scorePoints() const {
-    const auto card = scoreCard();
-    return card ? SoloGame::finalPoints(*card) : 0;
+    return tables::cardPoints(scoreCard());
 }
 
 QString SoloFourManager::multiplierText() const {

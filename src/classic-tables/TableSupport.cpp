@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "classic-solo/SoloQt.h"
+#include "classic-solo/SoloScoreText.h"
 #include "classic-solo/rules/FaanScorer.h"
+#include "classic-solo/rules/SoloGame.h"
 #include "foundation/L10n.h"
+#include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
+#include "platform/Haptics.h"
 
 namespace tables {
 
@@ -163,6 +167,38 @@ Multiplier combined(std::span<const Multiplier> parts) {
     return out;
 }
 
+QVariantList scoreLineMaps(const std::optional<SoloScore>& card) {
+    QVariantList lines;
+    if (card) {
+        for (const LocalizedScoreLine& line : localizedBreakdownLines(*card)) {
+            lines.append(QVariantMap{{QStringLiteral("name"), line.name},
+                                     {QStringLiteral("value"), line.value}});
+        }
+    }
+    return lines;
+}
+
+qint64 cardPoints(const std::optional<SoloScore>& card) {
+    return card ? SoloGame::finalPoints(*card) : 0;
+}
+
+void playResult(duel::DuelWinner winner) {
+    switch (winner) {
+        case duel::DuelWinner::localPlayer:
+            SoundManager::shared().playEffect(SoundEffect::win);
+            Haptics::perform(Haptics::Pattern::alignment);
+            break;
+        case duel::DuelWinner::opponent:
+            SoundManager::shared().playEffect(SoundEffect::error);
+            Haptics::perform(Haptics::Pattern::generic);
+            break;
+        case duel::DuelWinner::tie:
+            SoundManager::shared().playEffect(SoundEffect::click);
+            Haptics::perform(Haptics::Pattern::generic);
+            break;
+    }
+}
+
 int storedBotLevel(const QString& key) {
     const qint64 stored = Defaults::shared().integer(key, 0);
     if (stored == 0) {
@@ -185,6 +221,14 @@ QVariantMap seatMap(const SoloSeat& seat) {
             {QStringLiteral("melds"), melds},
             {QStringLiteral("river"), solo::tileMaps(seat.river)},
             {QStringLiteral("bonus"), solo::tileMaps(seat.bonus)}};
+}
+
+QVariantList seatMaps(std::span<const SoloSeat> seats) {
+    QVariantList maps;
+    for (const SoloSeat& seat : seats) {
+        maps.append(seatMap(seat));
+    }
+    return maps;
 }
 
 QVariantMap resultMap(const SoloDuelResult& result) {

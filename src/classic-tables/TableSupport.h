@@ -20,6 +20,7 @@
 #include "classic-solo/rules/SoloScore.h"
 #include "classic-tables/rules/SoloTable.h"
 #include "classic-tables/rules/SoloTableBots.h"
+#include "duel/rules/DuelTypes.h"
 #include "foundation/Scheduler.h"
 
 namespace tables {
@@ -87,6 +88,15 @@ Multiplier botPart(int level);
 // The parts joined with " · ", their factors multiplied.
 Multiplier combined(std::span<const Multiplier> parts);
 
+// The card's lines for the result card: [{ name, value }] in the chosen language; none without
+// a card.
+QVariantList scoreLineMaps(const std::optional<SoloScore>& card);
+// The card's points after its multiplier, rounded; 0 without a card.
+qint64 cardPoints(const std::optional<SoloScore>& card);
+
+// The end of a hand as heard and felt: a win, a loss or a drawn game.
+void playResult(duel::DuelWinner winner);
+
 // --- Stored bot levels
 // The stored level of the key: missing or 0 gives 5; anything else is clamped to 1-10.
 int storedBotLevel(const QString& key);
@@ -95,6 +105,7 @@ int storedBotLevel(const QString& key);
 // { concealed, melds: [{ tiles, isPung, isKong, hidden, claimed }], river, bonus } with tiles as
 // the Solo tile maps.
 QVariantMap seatMap(const SoloSeat& seat);
+QVariantList seatMaps(std::span<const SoloSeat> seats);
 // { isWin, seat, byDiscard }.
 QVariantMap resultMap(const SoloDuelResult& result);
 // The tile's map, or an empty map for none.
