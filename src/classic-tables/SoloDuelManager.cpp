@@ -98,13 +98,8 @@ SoloDuelManager::SoloDuelManager(QObject* parent)
     });
 }
 
-SoloDuelManager::~SoloDuelManager() {
-    // The transport outlives the table: nothing it delivers may reach this one any more.
-    if (m_transport) {
-        m_transport->setOnMessageReceived({});
-        m_transport->setOnPlayerDisconnected({});
-    }
-}
+// The transport's handlers hold the table weakly: once it is gone they do nothing.
+SoloDuelManager::~SoloDuelManager() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Queries

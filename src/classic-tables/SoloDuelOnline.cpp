@@ -43,12 +43,8 @@ SoloDifficulty difficultyFromWire(const std::string& difficulty) {
 
 void SoloDuelManager::startOnline(SoloHandMode mode, SoloDifficulty difficulty,
                                   DuelTransport* transport, int firstSeat) {
-    // Step 1 and 2. A transport given up for another delivers nothing more here.
+    // Step 1 and 2.
     cancelTasks();
-    if (m_transport && m_transport != transport) {
-        m_transport->setOnMessageReceived({});
-        m_transport->setOnPlayerDisconnected({});
-    }
     m_transport = transport;
     setDuelMode(DuelMode::online);
     // Step 3 to 6.
@@ -59,6 +55,7 @@ void SoloDuelManager::startOnline(SoloHandMode mode, SoloDifficulty difficulty,
     setLocalSeat(transport && transport->isHost() ? 0 : 1);
     setState(DuelState::matchmaking());
     if (!transport) {
+        armHandshakeTimeout();  // nothing will answer: back to the lobby in time
         return;
     }
     // Step 7.
