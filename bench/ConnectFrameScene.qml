@@ -11,6 +11,8 @@ Item {
 
     property int environment: 2
     property bool animated: false
+    // Resting tiles drawn a layer at a time, or (false) each tile view drawing itself.
+    property bool batched: true
     property alias vm: model
     property alias bridge: bridge
 
@@ -30,6 +32,7 @@ Item {
         vm: model
         particleBridge: bridge
         screenSize: Qt.size(scene.width, scene.height)
+        batchesRestingTiles: scene.batched
     }
     SakuraView {
         anchors.fill: parent

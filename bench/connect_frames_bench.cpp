@@ -2,6 +2,10 @@
 // weather) in a 1280 x 720 window, without the ink simulation and with it (fed a match's two
 // splashes every 60 frames and a shuffle's spiral every 480): each iteration renders one frame;
 // the counters give the median and the 99th percentile in milliseconds. Needs a display (Xvfb).
+//
+// Arguments: the environment (0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow Temple) and
+// whether the resting tiles are drawn a layer at a time (1) or each tile view draws itself (0),
+// so that one run compares the two.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -13,6 +17,7 @@
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -29,13 +34,15 @@ struct Screen {
     std::unique_ptr<QObject> root;
 };
 
-std::unique_ptr<Screen> makeScreen(int environment, bool animated) {
+std::unique_ptr<Screen> makeScreen(int environment, bool animated, bool batched) {
     auto screen = std::make_unique<Screen>();
     screen->engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&screen->engine,
                             QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_BENCH_SCENE)));
-    screen->root.reset(component.createWithInitialProperties(
-        {{QStringLiteral("environment"), environment}, {QStringLiteral("animated"), animated}}));
+    screen->root.reset(
+        component.createWithInitialProperties({{QStringLiteral("environment"), environment},
+                                               {QStringLiteral("animated"), animated},
+                                               {QStringLiteral("batched"), batched}}));
     if (!screen->root) {
         qWarning("%s", qPrintable(component.errorString()));
         return nullptr;
@@ -48,8 +55,16 @@ std::unique_ptr<Screen> makeScreen(int environment, bool animated) {
     return screen;
 }
 
+// The processor time of the whole process so far (every thread, the software renderer's
+// included), in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void runFrames(benchmark::State& state, bool withInk) {
-    auto screen = makeScreen(static_cast<int>(state.range(0)), withInk);
+    auto screen = makeScreen(static_cast<int>(state.range(0)), withInk, state.range(1) != 0);
     if (!screen) {
         state.SkipWithError("the scene did not load");
         return;
@@ -59,16 +74,24 @@ void runFrames(benchmark::State& state, bool withInk) {
         renderFrame(*screen->window);
     }
     std::vector<double> times;
+    std::vector<double> work;
     int index = 0;
     for (auto _ : state) {
         if (withInk) {
             feedSplashes(MaterialSimulationManager::shared(), index++);
         }
+        const double cpu = processCpuMs();
         const double ms = renderFrame(*screen->window);
+        work.push_back(processCpuMs() - cpu);
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
     reportFrameTimes(state, times);
+    std::sort(work.begin(), work.end());
+    if (!work.empty()) {
+        // The work of a frame, whatever else the machine runs meanwhile.
+        state.counters["cpu_median_ms"] = work[work.size() / 2];
+    }
 }
 
 void BM_ConnectFrames(benchmark::State& state) {
@@ -77,9 +100,12 @@ void BM_ConnectFrames(benchmark::State& state) {
 void BM_ConnectFramesWithInk(benchmark::State& state) {
     runFrames(state, true);
 }
-// Every environment: 0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow Temple.
+// Every environment, tile views drawing themselves and layers drawing the resting tiles.
 void everyEnvironment(benchmark::internal::Benchmark* run) {
-    run->DenseRange(0, 3)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+    run->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+        ->UseManualTime()
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_ConnectFrames)->Apply(everyEnvironment);
 BENCHMARK(BM_ConnectFramesWithInk)->Apply(everyEnvironment);
@@ -88,6 +114,8 @@ BENCHMARK(BM_ConnectFramesWithInk)->Apply(everyEnvironment);
 
 int main(int argc, char** argv) {
     prepareFrameBenchmark();
+    // Nor the platform's pause before an update it is asked for (5 ms on X11 by default).
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -36,21 +36,31 @@ void TileArt::install(QQmlEngine* engine) {
     }
 }
 
-QString TileArt::tileUrl(int environment, const QString& background, const QString& fontName,
-                         double fontSize, const QString& face, double width, double height,
-                         double ratio) const {
-    return base() +
-           QStringLiteral("tile/%1/%2/%3/%4/%5/%6/%7/")
+QString TileArt::tileId(int environment, const QString& background, const QString& fontName,
+                        double fontSize, const QString& face, double width, double height,
+                        double ratio) {
+    return QStringLiteral("tile/%1/%2/%3/%4/%5/%6/%7/")
                .arg(QString::number(environment), background, fontName, number(fontSize),
                     number(width), number(height), number(ratio)) +
            QString::fromLatin1(QUrl::toPercentEncoding(face));
 }
 
+QString TileArt::bodyId(int environment, bool hovering, double width, double height,
+                        double ratio) {
+    return QStringLiteral("body/%1/%2/%3/%4/%5")
+        .arg(QString::number(environment), QString::number(hovering ? 1 : 0), number(width),
+             number(height), number(ratio));
+}
+
+QString TileArt::tileUrl(int environment, const QString& background, const QString& fontName,
+                         double fontSize, const QString& face, double width, double height,
+                         double ratio) const {
+    return base() + tileId(environment, background, fontName, fontSize, face, width, height, ratio);
+}
+
 QString TileArt::bodyUrl(int environment, bool hovering, double width, double height,
                          double ratio) const {
-    return base() + QStringLiteral("body/%1/%2/%3/%4/%5")
-                        .arg(QString::number(environment), QString::number(hovering ? 1 : 0),
-                             number(width), number(height), number(ratio));
+    return base() + bodyId(environment, hovering, width, height, ratio);
 }
 
 double TileArt::bodyMargin(int environment, bool hovering) const {

@@ -19,6 +19,14 @@ public:
     // Adds the provider to an engine that lacks it.
     static void install(QQmlEngine* engine);
 
+    // The picture provider's identifiers of a face and of a body (the addresses without the
+    // provider's part), shared with the board's batched layers.
+    static QString tileId(int environment, const QString& background, const QString& fontName,
+                          double fontSize, const QString& face, double width, double height,
+                          double ratio);
+    static QString bodyId(int environment, bool hovering, double width, double height,
+                          double ratio);
+
     // A face with its environment's background and bevel.
     Q_INVOKABLE QString tileUrl(int environment, const QString& background, const QString& fontName,
                                 double fontSize, const QString& face, double width, double height,

@@ -72,6 +72,33 @@ private:
         return model->data(model->index(row, 0), r);
     }
 
+    // The quads the face layers draw.
+    static int faceQuads(const Screen& s) {
+        int quads = 0;
+        for (int layer = 0;; ++layer) {
+            QQuickItem* view = findItem(s.board, QStringLiteral("faceLayer_%1").arg(layer));
+            if (!view) {
+                return quads;
+            }
+            quads += view->property("drawnQuads").toInt();
+        }
+    }
+
+    // The live tiles whose tile views leave their drawing to the layers (all but one the
+    // pointer may rest on), and the quads the face layers then draw: a face each, and the
+    // darkening of a covered one.
+    static int restingTiles(const Screen& s, bool quads = false) {
+        int n = 0;
+        for (int row = 0; row < s.tiles->rowCount(); ++row) {
+            QQuickItem* tile = findItem(
+                s.board, QStringLiteral("tile_") + role(s.tiles, row, "tileId").toString());
+            if (tile && tile->isVisible() && tile->property("drawnByLayer").toBool()) {
+                n += quads && role(s.tiles, row, "isCovered").toBool() ? 2 : 1;
+            }
+        }
+        return n;
+    }
+
     static int liveCount(QAbstractItemModel* tiles) {
         int n = 0;
         for (int row = 0; row < tiles->rowCount(); ++row) {
@@ -212,6 +239,88 @@ private Q_SLOTS:
         const QImage image = s.view->grabAndKeep(QStringLiteral("board_") +
                                                  QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(!image.isNull());
+        noWarnings();
+    }
+
+    // Resting tiles are drawn a layer at a time: every environment and tile set, stacked, looks
+    // as it does when each tile view draws itself, and the batch leaves no tile out.
+    void batchedLayersLookAsTheTileViewsDrawThem_data() {
+        QTest::addColumn<int>("environment");
+        QTest::addColumn<int>("tileSet");
+        const char* names[] = {"wet_window", "jade_pavilion", "neon_dynasty", "snow_temple"};
+        for (int env = 0; env < 4; ++env) {
+            QTest::newRow(names[env]) << env << env;
+        }
+    }
+    void batchedLayersLookAsTheTileViewsDrawThem() {
+        QFETCH(int, environment);
+        QFETCH(int, tileSet);
+        Screen s = open({{QStringLiteral("environment"), environment},
+                         {QStringLiteral("tileSet"), tileSet},
+                         {QStringLiteral("stacked"), true},
+                         {QStringLiteral("difficulty"), 2}});
+        QTRY_VERIFY(restingTiles(s) >= liveCount(s.tiles) - 1);
+        QTRY_COMPARE(faceQuads(s), restingTiles(s, true));
+        // The neon light holds still between the two pictures.
+        if (QQuickItem* neon = findItem(s.view->window()->contentItem(), "neonOverlay")) {
+            neon->setProperty("running", false);
+        }
+        QTest::qWait(100);
+        const QImage batched = s.view->grabAndKeep(QStringLiteral("batched_") +
+                                                   QString::fromLatin1(QTest::currentDataTag()));
+        s.board->setProperty("batchesRestingTiles", false);
+        QTRY_COMPARE(faceQuads(s), 0);
+        QCOMPARE(restingTiles(s), 0);
+        QTest::qWait(100);
+        const QImage single = s.view->grabAndKeep(QStringLiteral("single_") +
+                                                  QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(batched.size(), single.size());
+        // Only the sampling at the very edge of a face may differ a little.
+        qint64 off = 0;
+        qint64 total = 0;
+        for (int y = 0; y < batched.height(); ++y) {
+            for (int x = 0; x < batched.width(); ++x) {
+                const QRgb a = batched.pixel(x, y);
+                const QRgb b = single.pixel(x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                total += d;
+                off += d > 40 ? 1 : 0;
+            }
+        }
+        const double pixels = double(batched.width()) * batched.height();
+        QVERIFY2(off < pixels * 0.002, qPrintable(QString::number(off)));
+        QVERIFY2(total / pixels < 0.5, qPrintable(QString::number(total / pixels)));
+        noWarnings();
+    }
+
+    // A tile leaves its layer's batch while the pointer is over it (it lifts and tilts on its
+    // own) and comes back once it has settled.
+    void aHoveredTileDrawsItselfUntilItSettles() {
+        Screen s = open({});
+        QTRY_VERIFY(restingTiles(s) >= liveCount(s.tiles) - 1);
+        QTRY_COMPARE(faceQuads(s), restingTiles(s, true));
+        // A tile the pointer is not over.
+        QQuickItem* tile = nullptr;
+        for (int row = 0; row < s.tiles->rowCount() && !tile; ++row) {
+            QQuickItem* candidate = findItem(
+                s.board, QStringLiteral("tile_") + role(s.tiles, row, "tileId").toString());
+            if (candidate->property("drawnByLayer").toBool()) {
+                tile = candidate;
+            }
+        }
+        QVERIFY(tile);
+        const int resting = faceQuads(s);
+        QMetaObject::invokeMethod(tile, "handleHover", Q_ARG(QVariant, true), Q_ARG(QVariant, 20.0),
+                                  Q_ARG(QVariant, 20.0));
+        QTRY_COMPARE(faceQuads(s), resting - 1);
+        QVERIFY(findItem(tile, QStringLiteral("facePicture"))->isVisible());
+        QMetaObject::invokeMethod(tile, "handleHover", Q_ARG(QVariant, false), Q_ARG(QVariant, 0.0),
+                                  Q_ARG(QVariant, 0.0));
+        QCOMPARE(faceQuads(s), resting - 1);  // still springing back
+        QTRY_COMPARE_WITH_TIMEOUT(faceQuads(s), resting, 3000);
+        QVERIFY(!findItem(tile, QStringLiteral("facePicture"))->isVisible());
         noWarnings();
     }
 

@@ -16,6 +16,13 @@ Item {
     property real qiTrimEnd: 0
     // The window's content size: the reference of the ink splashes (ignored while not positive).
     property size screenSize: Qt.size(0, 0)
+    // Resting tiles drawn a layer at a time (a few draws a frame); off, every tile view draws
+    // itself, as a benchmark compares.
+    property bool batchesRestingTiles: true
+
+    // The shuffle spin every tile turns by about its own centre, sprung as one.
+    property real spin: vm.shuffleRotation
+    Behavior on spin { SpringNumber { response: 0.5; dampingFraction: 1.0 } }
 
     readonly property int environment: vm.currentEnvironment
     readonly property var layout: layoutMetrics(width, height)
@@ -113,6 +120,49 @@ Item {
             width: board.width
             height: board.height
 
+            // The resting tiles, a layer at a time: its bodies beneath its tile views' bodies,
+            // its faces above every body of the layer and beneath the tile views' faces.
+            TileBatch {
+                id: batch
+                tiles: board.vm.tiles
+                enabled: board.batchesRestingTiles
+                environment: board.environment
+                backgroundName: board.vm.activeTileBackground
+                orvaneBackgrounds: board.vm.currentTileSet === 3
+                fontName: board.vm.activeFont
+                fontSize: 1.4 * board.layout.unitSize
+                ratio: Screen.devicePixelRatio
+                unitSize: board.layout.unitSize
+                tileWidth: board.layout.tW
+                tileHeight: board.layout.tH
+                tileDepth: board.layout.tileDepth
+                startX: board.layout.startX
+                startY: board.layout.startY
+                spin: board.spin
+            }
+            Repeater {
+                model: batch.layerCount
+                delegate: TileLayerView {
+                    required property int index
+                    objectName: "bodyLayer_" + index
+                    batch: batch
+                    layerIndex: index
+                    part: 0
+                    z: 2 * index + 0.25
+                }
+            }
+            Repeater {
+                model: batch.layerCount
+                delegate: TileLayerView {
+                    required property int index
+                    objectName: "faceLayer_" + index
+                    batch: batch
+                    layerIndex: index
+                    part: 1
+                    z: 2 * index + 0.75
+                }
+            }
+
             // Bodies first: every body of a layer beneath every face of it, so that the bodies
             // (one picture) draw together.
             Repeater {
@@ -124,11 +174,12 @@ Item {
                     required property int index
                     readonly property Item tile: tileRepeater.count === bodyRepeater.count
                                                  ? tileRepeater.itemAt(index) : null
-                    visible: tile !== null && tile.visible
+                    visible: tile !== null && tile.visible && !tile.drawnByLayer
                     environment: board.environment
                     w: board.layout.tW
                     h: board.layout.tH
                     hovering: tile !== null && tile.isHovering
+                    hoverFade: tile !== null ? tile.hoverFade : 0
                     ready: tile !== null && tile.ready
                     x: tile ? tile.x + tile.contentX : 0
                     y: tile ? tile.y + tile.contentY : 0
@@ -146,6 +197,7 @@ Item {
                 delegate: TileView {
                     id: cell
                     required property var model
+                    required property int index
                     readonly property int tileLayer: model.tileZ
                     readonly property real lift: 0.17 * board.layout.tileDepth * tileLayer
 
@@ -172,8 +224,9 @@ Item {
                     // Higher layers above lower ones; the hovered tile above its own layer.
                     z: 2 * tileLayer + 1 + (isHovering ? 0.5 : 0)
                     drawsBody: false
-                    rotation: board.vm.shuffleRotation
-                    Behavior on rotation { SpringNumber { response: 0.5; dampingFraction: 1.0 } }
+                    layerBatch: batch
+                    row: index
+                    rotation: board.spin
                     onHoverStarted: board.vm.hoveredTileID = tileId
                     onHoverEnded: board.vm.hoveredTileID = ""
                     onTapped: board.vm.tapTile(tileId)

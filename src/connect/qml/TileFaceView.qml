@@ -23,6 +23,9 @@ Item {
     property real flashOpacity: 1.0
     // Set by the tile once its size is final; no picture is painted before.
     property bool ready: true
+    // The board's batch draws the face picture and the covered darkening; the overlays above
+    // them are still drawn here.
+    property bool drawnByLayer: false
     readonly property string textureAssetName: "dynasty_iron_texture"
     readonly property real ratio: Screen.devicePixelRatio
 
@@ -36,6 +39,7 @@ Item {
     Image {
         objectName: "facePicture"
         anchors.fill: parent
+        visible: !face.drawnByLayer
         smooth: true
         cache: true
         source: !face.ready ? "" : TileArt.tileUrl(face.environment, face.backgroundName, face.fontName, face.fontSize, face.val,
@@ -92,7 +96,7 @@ Item {
     Rectangle {
         objectName: "coveredOverlay"
         anchors.fill: parent
-        visible: face.isCovered
+        visible: face.isCovered && !face.drawnByLayer
         radius: face.radius
         color: Qt.rgba(0, 0, 0, 0.4)
     }

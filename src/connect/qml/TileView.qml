@@ -23,6 +23,10 @@ Item {
     property string backgroundName: "tile_bg_01"
     // Whether the tile draws its own body; the board draws bodies itself (see TileBody).
     property bool drawsBody: true
+    // The board's batch of resting tiles and this tile's row in it: while the tile rests, the
+    // batch draws its body and face picture and the tile view only its overlays.
+    property TileBatch layerBatch: null
+    property int row: -1
     // The body's place and size as the press and hover move the face.
     readonly property real contentX: content.x
     readonly property real contentY: content.y
@@ -40,9 +44,24 @@ Item {
     property real hoverY: 0
 
     readonly property bool interactive: !isEmpty && !isCovered
+    // The hover shadow's cross-fade, 0 at rest and 1 while hovered.
+    property real hoverFade: isHovering ? 1 : 0
+    Behavior on hoverFade { NumberAnimation { duration: 200 } }
+    // Not hovered, not pressed, every spring and fade settled: drawn as it would be by a batch.
+    readonly property bool atRest: !isHovering && !isTapped && hoverX === 0 && hoverY === 0
+                                   && hoverFade === 0 && content.x === 0 && content.y === 0
+                                   && content.scale === 1
+    readonly property bool drawnByLayer: layerBatch !== null && layerBatch.drawing && row >= 0
+                                         && atRest
+    onDrawnByLayerChanged: if (layerBatch) layerBatch.setResting(row, drawnByLayer)
+    onRowChanged: if (layerBatch) layerBatch.setResting(row, drawnByLayer)
     // Pictures load once the tile has its final size, not for every size it passes through.
     property bool ready: false
-    Component.onCompleted: ready = true
+    Component.onCompleted: {
+        ready = true
+        if (layerBatch)
+            layerBatch.setResting(row, drawnByLayer)
+    }
     readonly property real w: Look.saneWidth(width)
     readonly property real h: Look.saneHeight(height)
     readonly property real ratio: Screen.devicePixelRatio
@@ -101,6 +120,7 @@ Item {
                 w: tileView.w
                 h: tileView.h
                 hovering: tileView.isHovering
+                hoverFade: tileView.hoverFade
                 ready: tileView.ready
             }
         }
@@ -121,6 +141,7 @@ Item {
             fontName: tileView.fontName
             backgroundName: tileView.backgroundName
             ready: tileView.ready
+            drawnByLayer: tileView.drawnByLayer
             transform: [
                 Rotation {
                     origin.x: tileView.w / 2

@@ -10,6 +10,8 @@ Item {
     property real w: 60
     property real h: 80
     property bool hovering: false
+    // The cross-fade from the resting shadow to the hovered one, 0 to 1.
+    property real hoverFade: hovering ? 1 : 0
     property bool ready: true
     readonly property real ratio: Screen.devicePixelRatio
 
@@ -24,8 +26,7 @@ Item {
         width: body.w + 2 * margin
         height: body.h + 2 * margin
         source: body.ready ? TileArt.bodyUrl(body.environment, false, body.w, body.h, body.ratio) : ""
-        opacity: body.hovering ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        opacity: 1 - body.hoverFade
     }
     Image {
         id: hoverBody
@@ -38,7 +39,6 @@ Item {
         // Only a tile that has been hovered loads the wider shadow.
         source: body.ready && (body.hovering || opacity > 0)
                 ? TileArt.bodyUrl(body.environment, true, body.w, body.h, body.ratio) : ""
-        opacity: body.hovering ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        opacity: body.hoverFade
     }
 }
