@@ -150,8 +150,10 @@ TEST(Music, ThemesEndAtHome) {
         ASSERT_NE(phrase, std::string::npos);
         const double begin = double(phrase) * 4 * plan.barSeconds();
         const double end = begin + 4 * plan.barSeconds();
+        // The score outlives the loop: `last` points into it.
+        const std::vector<Note> score = compose(plan);
         const Note* last = nullptr;
-        for (const Note& note : compose(plan)) {
+        for (const Note& note : score) {
             if (note.voice == plan.themeVoice && note.start >= begin - 0.1 &&
                 note.start < end - 0.1) {
                 last = &note;

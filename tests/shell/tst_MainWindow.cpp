@@ -9,6 +9,7 @@
 #include "connect/ConnectQt.h"
 #include "connect/DivozizViewModel.h"
 #include "foundation/AppLanguageStore.h"
+#include "shell/WindowGeometry.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -220,12 +221,29 @@ private Q_SLOTS:
         QVERIFY(help);
         help->requestActivate();
         const QSize helpSize = help->size();
-        trigger("resize720Item");
         QQuickItem* stage = item("stage");
-        QTRY_COMPARE(stage->size(), QSizeF(1280, 720));
+        QQuickWindow* main = stage->window();
+        // 1280 x 720 of content needs a screen that holds it with the menu bar and the margin;
+        // on a smaller one the window takes the largest 16:9 content that fits instead.
+        const QSizeF chrome = QSizeF(main->frameGeometry().size()) - stage->size();
+        const QSizeF room = QSizeF(main->screen()->availableGeometry().size()) -
+                            QSizeF(kScreenMargin, kScreenMargin) - chrome;
+        const bool fits = room.width() >= 1280 && room.height() >= 720;
+        trigger("resize720Item");
+        if (fits) {
+            QTRY_COMPARE(stage->size(), QSizeF(1280, 720));
+        } else {
+            QTRY_VERIFY(stage->width() <= 1280 && stage->height() <= 720);
+            QVERIFY(qAbs(stage->width() / stage->height() - 16.0 / 9.0) <= 0.01);
+        }
         QCOMPARE(help->size(), helpSize);
+        const qreal requested = stage->width();
         trigger("resizeLargestItem");
-        QTRY_VERIFY(stage->width() > 1280);
+        if (fits) {
+            QTRY_VERIFY(stage->width() > 1280);
+        } else {
+            QTRY_VERIFY(stage->width() >= requested);
+        }
         QVERIFY(qAbs(stage->width() / stage->height() - 16.0 / 9.0) <= 0.01);
     }
 
