@@ -14,6 +14,7 @@
 #include "foundation/ReviewPrompter.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
+#include "foundation/rules/Counters.h"
 #include "platform/Defaults.h"
 #include "platform/GameCenterManager.h"
 #include "platform/Haptics.h"
@@ -54,7 +55,7 @@ DivozizViewModel::DivozizViewModel(BoardShape boardShape, QObject* parent)
     migrateSandboxPreferences();
     // Experience is one lifetime total shared by every board: each model reads it from the
     // defaults and follows every change, so a win on one board never overwrites another's.
-    m_totalXP = Defaults::shared().integer(kTotalXPKey, 0);
+    m_totalXP = storedExperience(Defaults::shared().integer(kTotalXPKey, 0));
     connect(&Defaults::shared(), &Defaults::changed, this, [this](const QString& key) {
         if (key == kTotalXPKey) {
             refreshTotalXP();
@@ -411,7 +412,7 @@ void DivozizViewModel::scoreMatch() {
     auto combo = m_combo;
     const qint64 points = combo.scoreMatch(Scheduler::shared().nowMs());
     setCombo(combo);
-    setCurrentScore(m_currentScore + points);
+    setCurrentScore(counters::saturatingAdd(m_currentScore, points));
 }
 
 void DivozizViewModel::startTimer() {
@@ -456,12 +457,15 @@ void DivozizViewModel::saveBestTime() {
 
 void DivozizViewModel::awardWinXP() {
     const QString titleBefore = rankTitle();
-    setCurrentScore(m_currentScore + kBonusPerSecond * winBonus(m_targetTime, m_timeElapsed));
+    setCurrentScore(counters::saturatingAdd(
+        m_currentScore,
+        counters::saturatingMultiply(kBonusPerSecond, winBonus(m_targetTime, m_timeElapsed))));
     // Read, add and write back the one stored total, which other boards may have raised since
     // this one was made; every model follows the stored value.
     if (m_earnsExperience) {
         Defaults& defaults = Defaults::shared();
-        defaults.set(kTotalXPKey, defaults.integer(kTotalXPKey, 0) + m_currentScore);
+        defaults.set(kTotalXPKey, static_cast<qint64>(experienceAfterWin(
+                                      defaults.integer(kTotalXPKey, 0), m_currentScore)));
     }
     refreshTotalXP();
     if (!m_isAutoPlaying) {
@@ -475,7 +479,7 @@ void DivozizViewModel::awardWinXP() {
 }
 
 void DivozizViewModel::refreshTotalXP() {
-    setTotalXP(Defaults::shared().integer(kTotalXPKey, 0));
+    setTotalXP(storedExperience(Defaults::shared().integer(kTotalXPKey, 0)));
 }
 
 // ---------------------------------------------------------------------------------------------

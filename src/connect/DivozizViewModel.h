@@ -99,6 +99,10 @@ class DivozizViewModel : public QObject {
     Q_PROPERTY(
         bool isZoomEnabled READ isZoomEnabled WRITE setZoomEnabled NOTIFY isZoomEnabledChanged)
     Q_PROPERTY(qint64 currentScore READ currentScore NOTIFY currentScoreChanged)
+    // The exact digits of the score and the experience, for the screens: a QML number would
+    // lose every count above 2^53.
+    Q_PROPERTY(QString currentScoreText READ currentScoreText NOTIFY currentScoreChanged)
+    Q_PROPERTY(QString totalXPText READ totalXPText NOTIFY totalXPChanged)
     Q_PROPERTY(double comboMultiplier READ comboMultiplier NOTIFY comboMultiplierChanged)
     Q_PROPERTY(int comboCount READ comboCount NOTIFY comboCountChanged)
     Q_PROPERTY(qint64 totalXP READ totalXP NOTIFY totalXPChanged)
@@ -310,9 +314,11 @@ public:
     bool isZoomEnabled() const { return m_isZoomEnabled; }
     void setZoomEnabled(bool on);
     qint64 currentScore() const { return m_currentScore; }
+    QString currentScoreText() const { return QString::number(m_currentScore); }
     double comboMultiplier() const { return m_combo.multiplier; }
     int comboCount() const { return static_cast<int>(m_combo.count); }
     qint64 totalXP() const { return m_totalXP; }
+    QString totalXPText() const { return QString::number(m_totalXP); }
     QString rankTitle() const { return rankTitleForXP(m_totalXP); }
     bool isRankUp() const { return m_isRankUp; }
     bool isFrozen() const { return m_isFrozen; }

@@ -1,23 +1,13 @@
 #include "foundation/EconomyManager.h"
 
-#include <limits>
-
 #include "foundation/PreferencesMigration.h"
 #include "foundation/QmlSingleton.h"
 #include "foundation/SoundManager.h"
+#include "foundation/rules/Counters.h"
 #include "platform/Defaults.h"
 #include "platform/WallClock.h"
 
-namespace {
-
-constexpr qint64 kMaxCount = std::numeric_limits<qint64>::max();
-
-// Rewards stop at the largest count instead of wrapping into a negative balance.
-qint64 saturatingAdd(qint64 a, qint64 b) {
-    return b > kMaxCount - a ? kMaxCount : a + b;
-}
-
-}  // namespace
+using counters::saturatingAdd;
 
 EconomyManager::EconomyManager() = default;
 

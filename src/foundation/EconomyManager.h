@@ -17,6 +17,10 @@
 class EconomyManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 orbBalance READ orbBalance NOTIFY orbBalanceChanged)
+    // The exact digits of the balance and the streak: QML numbers are doubles, which lose every
+    // 64-bit count above 2^53, so screens show these texts.
+    Q_PROPERTY(QString orbBalanceText READ orbBalanceText NOTIFY orbBalanceChanged)
+    Q_PROPERTY(QString currentStreakText READ currentStreakText NOTIFY currentStreakChanged)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
     Q_PROPERTY(bool showDailyReward READ showDailyReward WRITE setShowDailyReward NOTIFY
                    showDailyRewardChanged)
@@ -82,6 +86,8 @@ public:
     void refundFee(qint64 amount);
 
     qint64 orbBalance() const { return m_orbBalance; }
+    QString orbBalanceText() const { return QString::number(m_orbBalance); }
+    QString currentStreakText() const { return QString::number(m_currentStreak); }
     bool isProcessing() const { return m_isProcessing; }
     bool showDailyReward() const { return m_showDailyReward; }
     void setShowDailyReward(bool show);

@@ -1,6 +1,8 @@
 #include "foundation/L10n.h"
 
 #include <QCoreApplication>
+#include <cmath>
+#include <limits>
 
 QString localizedStringIn(const char* context, const char* literal) {
     return QCoreApplication::translate(context, literal);
@@ -11,6 +13,22 @@ namespace {
 // A value as an integer, a real with that many decimals (precision >= 0), or a text.
 QString render(const QVariant& value, bool asInteger, int precision) {
     if (asInteger) {
+        const int type = value.metaType().id();
+        if (type == QMetaType::Double || type == QMetaType::Float) {
+            // A QML number: beyond the 64-bit range it reads as the nearest end instead of
+            // wrapping (exact counts come as text, which converts digit for digit).
+            const double d = value.toDouble();
+            if (std::isnan(d)) {
+                return QStringLiteral("0");
+            }
+            if (d >= 9223372036854775807.0) {
+                return QString::number(std::numeric_limits<qint64>::max());
+            }
+            if (d <= -9223372036854775808.0) {
+                return QString::number(std::numeric_limits<qint64>::min());
+            }
+            return QString::number(qRound64(d));
+        }
         return QString::number(value.toLongLong());
     }
     if (precision >= 0) {

@@ -1,10 +1,10 @@
 #include "foundation/ReviewPrompter.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "foundation/EconomyManager.h"
 #include "foundation/QmlSingleton.h"
+#include "foundation/rules/Counters.h"
 #include "platform/Defaults.h"
 
 ReviewPromptLogic::Verdict ReviewPromptLogic::recordWin(bool isHumanWin) const {
@@ -16,7 +16,7 @@ ReviewPromptLogic::Verdict ReviewPromptLogic::recordWin(bool isHumanWin) const {
     // Step 2. One more win (a damaged or negative count starts from 0; it stops at the largest
     // count instead of wrapping).
     const qint64 before = std::max<qint64>(0, defaults.integer(kWinsKey, 0));
-    const qint64 wins = before == std::numeric_limits<qint64>::max() ? before : before + 1;
+    const qint64 wins = counters::saturatingAdd(before, 1);
     defaults.set(kWinsKey, wins);
 
     // Step 3. The thanks bonus, once per installation.
@@ -32,13 +32,10 @@ ReviewPromptLogic::Verdict ReviewPromptLogic::recordWin(bool isHumanWin) const {
 
     // Step 5. A prompt falls due: the schedule advances whether or not it is shown.
     const qint64 count = std::max<qint64>(0, defaults.integer(kPromptCountKey, 0));
-    defaults.set(kPromptCountKey, count == std::numeric_limits<qint64>::max() ? count : count + 1);
+    defaults.set(kPromptCountKey, static_cast<qint64>(counters::saturatingAdd(count, 1)));
     const qint64 step = kPromptSteps[static_cast<std::size_t>(
         std::min<qint64>(count, static_cast<qint64>(kPromptSteps.size()) - 1))];
-    const qint64 next = wins > std::numeric_limits<qint64>::max() - step
-                            ? std::numeric_limits<qint64>::max()
-                            : wins + step;
-    defaults.set(kNextPromptWinKey, next);
+    defaults.set(kNextPromptWinKey, static_cast<qint64>(counters::saturatingAdd(wins, step)));
 
     // Step 6. A user who has opened the review page is not asked again.
     verdict.promptDue = !defaults.boolValue(kReviewPageOpenedKey, false);

@@ -1,6 +1,8 @@
 // Points, undo depth and the records of a win, as tables of known answers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "connect/rules/Scoring.h"
 
 using namespace connect;
@@ -113,4 +115,56 @@ TEST(RankTitles, InclusiveBounds) {
     for (const auto& c : cases) {
         EXPECT_EQ(rankTitleForXP(c.xp), c.title) << c.xp;
     }
+}
+
+// Stored values come back from the defaults as anything at all: the extremes of the 64-bit range
+// and 2^53 + 1 (the first count a double cannot hold) must give sane records, par times, bonuses
+// and totals, never a wrapped or undefined one.
+TEST(ExtremeStoredValues, RecordsParTimesAndExperienceStaySane) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kPastDoubles = (std::int64_t{1} << 53) + 1;
+    struct Case {
+        std::int64_t stored;
+        std::int64_t bestTime;  // as read back
+    };
+    const Case times[] = {{kMax, 0},
+                          {kMin, 0},
+                          {kPastDoubles, 0},
+                          {kMaximumRecordSeconds + 1, 0},
+                          {kMaximumRecordSeconds, kMaximumRecordSeconds},
+                          {95, 95}};
+    for (const auto& c : times) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(storedBestTime(c.stored), c.bestTime);
+        const double par = targetTime(storedBestTime(c.stored), Difficulty::hard);
+        EXPECT_EQ(par, c.bestTime > 0 ? static_cast<double>(c.bestTime) : 240.0);
+        // A board won in 60 s beats any record read as absent.
+        EXPECT_EQ(isNewBestTime(storedBestTime(c.stored), 60), c.bestTime == 0 || c.bestTime > 60);
+        EXPECT_EQ(isNewBestTime(c.stored, 60), c.bestTime == 0 || c.bestTime > 60);
+        const std::int64_t bonus = winBonus(par, 60);
+        EXPECT_GE(bonus, 0);
+        EXPECT_LE(bonus, kMaximumRecordSeconds);
+    }
+    // The bonus of a par time beyond the 64-bit range stops at the longest record.
+    EXPECT_EQ(winBonus(1e300, 0), kMaximumRecordSeconds);
+    EXPECT_EQ(winBonus(-1e300, 0), 0);
+    EXPECT_EQ(winBonus(std::numeric_limits<double>::quiet_NaN(), 0), 0);
+    // A time beyond the longest record is none: it could not be read back.
+    EXPECT_FALSE(isNewBestTime(0, kMaximumRecordSeconds + 1));
+
+    struct Total {
+        std::int64_t stored;
+        std::int64_t score;
+        std::int64_t after;
+    };
+    const Total totals[] = {{kMax, 3800, kMax}, {kMax - 100, 3800, kMax},
+                            {kMin, 3800, 3800},  // a damaged negative total starts from 0
+                            {-1, 0, 0},         {kPastDoubles, 2, kPastDoubles + 2},
+                            {0, kMax, kMax}};
+    for (const auto& t : totals) {
+        EXPECT_EQ(experienceAfterWin(t.stored, t.score), t.after) << t.stored << " " << t.score;
+    }
+    EXPECT_EQ(storedExperience(kMin), 0);
+    EXPECT_EQ(storedExperience(kPastDoubles), kPastDoubles);
 }

@@ -245,6 +245,47 @@ private Q_SLOTS:
         QCOMPARE(defaults().integer(EconomyManager::kStorageKey, -1), balance);
     }
 
+    // The extremes of the stored range and 2^53 + 1 (the first count a QML number cannot hold):
+    // the balance and the streak load, grow without wrapping, and read as their exact digits.
+    void extremeStoredCounts_data() {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("balance");     // after loading
+        QTest::addColumn<qint64>("afterBonus");  // after the daily bonus of a continued streak
+        QTest::addColumn<qint64>("streak");      // after that visit
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+        constexpr qint64 kPastDoubles = (qint64{1} << 53) + 1;
+        QTest::newRow("largest") << kMax << kMax << kMax << kMax;
+        QTest::newRow("smallest") << kMin << 10LL << 12LL << 1LL;
+        QTest::newRow("2^53 + 1") << kPastDoubles << kPastDoubles << kPastDoubles + 5
+                                  << kPastDoubles + 1;
+    }
+    void extremeStoredCounts() {
+        QFETCH(qint64, stored);
+        QFETCH(qint64, balance);
+        QFETCH(qint64, afterBonus);
+        QFETCH(qint64, streak);
+        defaults().set(EconomyManager::kStorageKey, stored);
+        defaults().set(EconomyManager::kStreakKey, stored);
+        defaults().setDate(EconomyManager::kLoginDateKey, m_now.addDays(-1));
+        EconomyManager ledger;
+        QSignalSpy balanceTexts(&ledger, &EconomyManager::orbBalanceChanged);
+        ledger.initialize();
+        QCOMPARE(ledger.orbBalance(), balance);
+        QCOMPARE(ledger.orbBalanceText(), QString::number(balance));
+        m_clock->advance(Scheduler::Duration(0));
+        QCOMPARE(ledger.currentStreak(), streak);
+        QCOMPARE(ledger.currentStreakText(), QString::number(streak));
+        QCOMPARE(ledger.orbBalance(), afterBonus);
+        QCOMPARE(ledger.orbBalanceText(), QString::number(afterBonus));
+        QCOMPARE(defaults().integer(EconomyManager::kStorageKey, 0), afterBonus);
+        QCOMPARE(defaults().integer(EconomyManager::kStreakKey, 0), streak);
+        QVERIFY(balanceTexts.count() >= (afterBonus != balance ? 1 : 0));
+        // A charge of the largest balance is exact to the last Orb.
+        QVERIFY(ledger.spendOrbs(1));
+        QCOMPARE(ledger.orbBalanceText(), QString::number(afterBonus - 1));
+    }
+
     void houseMessageCooldownSurvivesARestart_data() {
         QTest::addColumn<QVariant>("watched");
         QTest::addColumn<QDateTime>("start");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/rules/Counters.h"
+
 namespace connect {
 
 std::int64_t ComboState::scoreMatch(std::int64_t nowMs) {
@@ -38,19 +40,25 @@ std::string bestTimeKey(bool is3DMode, Difficulty difficulty) {
            std::string(rawName(difficulty));
 }
 
+namespace {
+bool isRecordTime(std::int64_t seconds) {
+    return seconds >= kMinimumRecordSeconds && seconds <= kMaximumRecordSeconds;
+}
+}  // namespace
+
 std::int64_t storedBestTime(std::optional<std::int64_t> stored) {
-    return stored && *stored >= kMinimumRecordSeconds ? *stored : 0;
+    return stored && isRecordTime(*stored) ? *stored : 0;
 }
 
 bool isNewBestTime(std::int64_t storedBest, std::int64_t elapsedSeconds) {
-    if (elapsedSeconds < kMinimumRecordSeconds) {
+    if (!isRecordTime(elapsedSeconds)) {
         return false;
     }
-    return storedBest < kMinimumRecordSeconds || elapsedSeconds < storedBest;
+    return !isRecordTime(storedBest) || elapsedSeconds < storedBest;
 }
 
 double targetTime(std::int64_t bestTime, Difficulty difficulty) {
-    if (bestTime > 0) {
+    if (isRecordTime(bestTime)) {
         return static_cast<double>(bestTime);
     }
     constexpr double kParTimes[] = {120.0, 180.0, 240.0};
@@ -59,7 +67,20 @@ double targetTime(std::int64_t bestTime, Difficulty difficulty) {
 
 std::int64_t winBonus(double target, std::int64_t elapsedSeconds) {
     const double left = std::trunc(target - static_cast<double>(elapsedSeconds));
-    return left > 0 ? static_cast<std::int64_t>(left) : 0;
+    if (!(left > 0)) {
+        return 0;
+    }
+    // Converting a double beyond the 64-bit range is undefined: the bonus stops well inside it.
+    return left >= static_cast<double>(kMaximumRecordSeconds) ? kMaximumRecordSeconds
+                                                              : static_cast<std::int64_t>(left);
+}
+
+std::int64_t storedExperience(std::int64_t stored) {
+    return std::max<std::int64_t>(stored, 0);
+}
+
+std::int64_t experienceAfterWin(std::int64_t stored, std::int64_t boardScore) {
+    return counters::saturatingAdd(storedExperience(stored), boardScore);
 }
 
 std::string_view rankTitleForXP(std::int64_t xp) {

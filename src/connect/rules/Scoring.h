@@ -58,18 +58,26 @@ private:
 
 // "BestTime_" + "2D" or "3D" + "_" + the difficulty's raw name.
 std::string bestTimeKey(bool is3DMode, Difficulty difficulty);
-// A stored best time read back: anything below one second means no record.
-std::int64_t storedBestTime(std::optional<std::int64_t> stored);
-// Whether a board cleared in elapsed seconds sets a new record. A record is at least one second:
-// 0 stands for "no record", so a zero time would otherwise be beaten by every later win.
-bool isNewBestTime(std::int64_t storedBest, std::int64_t elapsedSeconds);
+// A record lies between one second (0 stands for "no record", so a zero time would otherwise be
+// beaten by every later win) and a week: a stored time outside reads as no record, so that a
+// damaged value can never become a par time of billions of seconds and overflow the bonus.
 inline constexpr std::int64_t kMinimumRecordSeconds = 1;
+inline constexpr std::int64_t kMaximumRecordSeconds = 7 * 24 * 3600;
+// A stored best time read back: 0 when there is none or it is out of range.
+std::int64_t storedBestTime(std::optional<std::int64_t> stored);
+// Whether a board cleared in elapsed seconds sets a new record.
+bool isNewBestTime(std::int64_t storedBest, std::int64_t elapsedSeconds);
 
 // The par time: the best time when there is one, else 120, 180 or 240 seconds.
 double targetTime(std::int64_t bestTime, Difficulty difficulty);
-// Ten points for every whole second left on the par time.
+// Ten points for every whole second left on the par time (at most the longest record).
 std::int64_t winBonus(double targetTime, std::int64_t elapsedSeconds);
 inline constexpr std::int64_t kBonusPerSecond = 10;
+
+// Lifetime experience read back from the defaults: a negative (damaged) total reads as 0.
+std::int64_t storedExperience(std::int64_t stored);
+// The total after a won board: it stops at the largest count instead of wrapping negative.
+std::int64_t experienceAfterWin(std::int64_t stored, std::int64_t boardScore);
 
 // The English rank title of an experience total (looked up in the player's language by the model).
 std::string_view rankTitleForXP(std::int64_t xp);

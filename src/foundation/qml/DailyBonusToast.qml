@@ -6,12 +6,15 @@ import Divoziz.Foundation
 Item {
     id: toast
     property int amount: 0
-    property int streak: 0
+    // The streak as a number for the choice of line, and its exact digits for the text (a QML
+    // number loses 64-bit counts above 2^53).
+    property real streak: 0
+    property string streakText: String(streak)
 
     readonly property string streakLine: streak <= 1
         ? qsTranslate("foundation", "Welcome back — start of a new streak")
         : streak === 2 ? qsTranslate("foundation", "2-day streak · keep it going for +5 daily")
-                       : L10n.format(qsTranslate("foundation", "%lld-day streak"), [streak])
+                       : L10n.format(qsTranslate("foundation", "%lld-day streak"), [streakText])
 
     implicitWidth: card.width
     implicitHeight: card.height

@@ -109,7 +109,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L10n.format(qsTranslate("foundation", "%lld 🔵"), [EconomyManager.orbBalance])
+                    text: L10n.format(qsTranslate("foundation", "%lld 🔵"), [EconomyManager.orbBalanceText])
                     color: Theme.sealRed
                     font.family: Theme.serif
                     font.pixelSize: 20

@@ -11,6 +11,7 @@ DailyBonusToast {
     visible: opacity > 0
     amount: EconomyManager.dailyRewardAmount
     streak: EconomyManager.currentStreak
+    streakText: EconomyManager.currentStreakText
     Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
     Behavior on opacity { NumberAnimation { duration: 350 } }
     MouseArea {

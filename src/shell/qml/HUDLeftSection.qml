@@ -46,7 +46,7 @@ HUDBar {
                 }
                 Text {
                     objectName: "totalXP"
-                    text: L10n.format("%lld", [section.vm ? section.vm.totalXP : 0])
+                    text: L10n.format("%lld", [section.vm ? section.vm.totalXPText : "0"])
                     color: section.dark ? "#ffd60a" : "#b08800"
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
@@ -62,7 +62,7 @@ HUDBar {
                 }
                 Text {
                     objectName: "orbBalance"
-                    text: L10n.format("%lld", [section.economy.orbBalance])
+                    text: L10n.format("%lld", [section.economy.orbBalanceText])
                     color: section.primary
                     font.pixelSize: 17
                     font.weight: Font.DemiBold

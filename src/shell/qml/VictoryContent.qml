@@ -22,7 +22,7 @@ Item {
         sections: victory.vm ? [
             { rows: [
                 { label: qsTranslate("shell", "SCORE:"),
-                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.currentScore]),
+                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.currentScoreText]),
                   small: false },
                 { label: qsTranslate("shell", "TIME:"),
                   value: L10n.format(qsTranslate("shell", "%llds"), [victory.vm.timeElapsed]),
@@ -30,7 +30,7 @@ Item {
             ] },
             { rows: [
                 { label: qsTranslate("shell", "TOTAL XP:"),
-                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.totalXP]),
+                  value: L10n.format(qsTranslate("shell", "%lld"), [victory.vm.totalXPText]),
                   small: false }
             ] }
         ] : []

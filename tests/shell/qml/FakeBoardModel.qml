@@ -9,6 +9,7 @@ QtObject {
     readonly property string materialTheme: "traditional"
     property string rankTitle: "Novice"
     property int totalXP: 1234
+    readonly property string totalXPText: String(totalXP)
     property bool isMuted: false
     property bool isMusicMuted: false
     property int undoCount: 0
@@ -27,6 +28,7 @@ QtObject {
     property bool is3DMode: false
     property bool isHardMode: false
     property int currentScore: 420
+    readonly property string currentScoreText: String(currentScore)
     property int timeElapsed: 95
     property bool isNewRecord: false
     readonly property int newRecordReward: 2
