@@ -39,6 +39,19 @@ QString text(const json& value, const char* key) {
     return QString::fromStdString(value.get<std::string>());
 }
 
+// A shown text, cut after at most `limit` characters (never inside a surrogate pair).
+QString shownText(const json& value, const char* key, qsizetype limit) {
+    QString shown = text(value, key);
+    if (shown.size() > limit) {
+        qsizetype cut = limit;
+        if (shown.at(cut - 1).isHighSurrogate()) {
+            --cut;
+        }
+        shown.truncate(cut);
+    }
+    return shown;
+}
+
 qint64 integer(const json& value, const char* key) {
     const auto refuse = [key] {
         return Refusal{QStringLiteral("\"%1\" is not an integer").arg(QString::fromUtf8(key))};
@@ -74,13 +87,13 @@ HouseAd decodeAd(const json& object) {
     if (!idForm.match(ad.id).hasMatch()) {
         throw Refusal{QStringLiteral("a message id is not of the form [A-Za-z0-9._-]{1,64}")};
     }
-    ad.title = text(required(object, "title"), "title");
-    ad.subtitle = text(required(object, "subtitle"), "subtitle");
+    ad.title = shownText(required(object, "title"), "title", kMaximumTitleLength);
+    ad.subtitle = shownText(required(object, "subtitle"), "subtitle", kMaximumSubtitleLength);
     ad.iconURL = text(required(object, "iconURL"), "iconURL");
     if (const json* v = optionalValue(object, "heroImageURL")) {
         ad.heroImageURL = text(*v, "heroImageURL");
     }
-    ad.ctaLabel = text(required(object, "ctaLabel"), "ctaLabel");
+    ad.ctaLabel = shownText(required(object, "ctaLabel"), "ctaLabel", kMaximumCtaLabelLength);
     if (const json* v = optionalValue(object, "appStoreId")) {
         ad.appStoreId = text(*v, "appStoreId");
     }

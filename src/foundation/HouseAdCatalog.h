@@ -43,6 +43,11 @@ inline constexpr qint64 kMaximumCatalogBytes = 1 << 20;
 inline constexpr std::size_t kMaximumCatalogMessages = 50;
 // The card has no close control: its countdown never runs longer than this.
 inline constexpr qint64 kMaximumCountdownSeconds = 30;
+// The card's texts are cut to these many characters when decoded: far more than the card shows,
+// few enough that laying them out stays cheap whatever a catalog holds.
+inline constexpr qsizetype kMaximumTitleLength = 200;
+inline constexpr qsizetype kMaximumSubtitleLength = 600;
+inline constexpr qsizetype kMaximumCtaLabelLength = 80;
 
 // Strict decoding; none for any deviation from the document's form.
 std::optional<HouseAdCatalog> decodeHouseAdCatalog(const QByteArray& bytes,

@@ -9,6 +9,7 @@
 
 #include "foundation/BuildSettings.h"
 #include "foundation/SystemRandom.h"
+#include "foundation/rules/Counters.h"
 #include "platform/Defaults.h"
 
 HouseAdManager& HouseAdManager::shared() {
@@ -179,7 +180,9 @@ std::optional<HouseAd> HouseAdManager::pickAd() const {
             continue;
         }
         const auto stamp = lastShown(ad.id);
-        if (!stamp || stamp->msecsTo(now) >= ad.minIntervalSeconds * 1000) {
+        // An interval too long to count in milliseconds waits that long, never wraps to "now".
+        if (!stamp ||
+            stamp->msecsTo(now) >= counters::saturatingMultiply(ad.minIntervalSeconds, 1000)) {
             eligible.push_back(&ad);
         }
     }

@@ -84,6 +84,21 @@ private:
         return std::make_unique<HouseAdManager>(url, cacheDir, fallback, QStringLiteral("linux"));
     }
 
+    // The card's window with a manager of its own and its readiness service.
+    struct CardWindow {
+        explicit CardWindow(HouseAdsTest& test)
+            : manager(test.manager(QUrl(), cache.path())), service(manager.get()) {
+            ready = view.load(QUrl::fromLocalFile(QStringLiteral(
+                        DIVOZIZ_SOURCE_DIR "/tests/foundation/qml/HouseAdFixture.qml"))) &&
+                    view.waitExposed();
+        }
+        ViewHarness view;
+        QTemporaryDir cache;
+        std::unique_ptr<HouseAdManager> manager;
+        AdService service;
+        bool ready = false;
+    };
+
 private Q_SLOTS:
     void decodingIsAllOrNothing_data() {
         QTest::addColumn<QByteArray>("document");
@@ -156,6 +171,25 @@ private Q_SLOTS:
             seen.insert(m->pickAd()->id);
         }
         QCOMPARE(seen, (QSet<QString>{"both", "zero"}));
+        // An interval too long to count in milliseconds keeps a shown message resting (it used to
+        // wrap negative and make it always eligible); a negative one never holds it back.
+        QFile huge(QDir(cache.path()).filePath(HouseAdManager::kCacheFileName));
+        QVERIFY(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        huge.write(
+            catalogJson(adJson("forever").replace(
+                            QStringLiteral("\"minIntervalSeconds\": 60"),
+                            QStringLiteral("\"minIntervalSeconds\": 9223372036854775807")) +
+                        "," +
+                        adJson("eager").replace(
+                            QStringLiteral("\"minIntervalSeconds\": 60"),
+                            QStringLiteral("\"minIntervalSeconds\": -9223372036854775807"))));
+        huge.close();
+        auto extremes = manager(QUrl(), cache.path());
+        d.setDate(HouseAdManager::kLastShownPrefix + "forever", now.addYears(-30));
+        d.setDate(HouseAdManager::kLastShownPrefix + "eager", now);
+        for (int i = 0; i < 20; ++i) {
+            QCOMPARE(extremes->pickAd()->id, QStringLiteral("eager"));
+        }
         // A stamp that is not a date counts as never shown.
         d.set(HouseAdManager::kLastShownPrefix + "both", QStringLiteral("yesterday"));
         QVERIFY(!m->lastShown(QStringLiteral("both")));
@@ -315,13 +349,10 @@ private Q_SLOTS:
     }
 
     void cardCountsDownAndCompletesOnce() {
-        ViewHarness view;
-        QVERIFY(view.load(QUrl::fromLocalFile(
-            QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/foundation/qml/HouseAdFixture.qml"))));
-        QVERIFY(view.waitExposed());
-        QTemporaryDir cache;
-        auto m = manager(QUrl(), cache.path());
-        AdService service(m.get());
+        CardWindow window(*this);
+        QVERIFY(window.ready);
+        ViewHarness& view = window.view;
+        AdService& service = window.service;
         int completions = 0;
         HouseAd ad;
         ad.id = QStringLiteral("card");
@@ -343,7 +374,79 @@ private Q_SLOTS:
         view.click(view.item(QStringLiteral("ctaButton")));
         QCOMPARE(completions, 1);
         QVERIFY(!HouseAdPresenter::shared().isPresenting());
-        QVERIFY(m->lastShown(QStringLiteral("card")));
+        QVERIFY(window.manager->lastShown(QStringLiteral("card")));
+    }
+
+    // Texts of any length from a catalog are cut when decoded, break anywhere when a word is too
+    // long for a line, and never draw outside the card.
+    void longTextsStayInsideTheCard() {
+        const QString word(300000, u'W');
+        const auto catalog = decodeHouseAdCatalog(
+            catalogJson(adJson("long")
+                            .replace(QStringLiteral("\"T\""), '"' + word + '"')
+                            .replace(QStringLiteral("\"S\""), '"' + word + '"')
+                            .replace(QStringLiteral("\"Go\""), '"' + word + '"')));
+        QVERIFY(catalog);
+        const HouseAd& decoded = catalog->ads.front();
+        QCOMPARE(decoded.title.size(), kMaximumTitleLength);
+        QCOMPARE(decoded.subtitle.size(), kMaximumSubtitleLength);
+        QCOMPARE(decoded.ctaLabel.size(), kMaximumCtaLabelLength);
+        // A cut never splits a character outside the basic plane.
+        const QString faces = QString(kMaximumTitleLength - 1, u'x') + QStringLiteral("😀😀");
+        const auto emoji = decodeHouseAdCatalog(
+            catalogJson(adJson("emoji").replace(QStringLiteral("\"T\""), '"' + faces + '"')));
+        QVERIFY(emoji);
+        QCOMPARE(emoji->ads.front().title, QString(kMaximumTitleLength - 1, u'x'));
+
+        CardWindow window(*this);
+        QVERIFY(window.ready);
+        ViewHarness& view = window.view;
+        AdService& service = window.service;
+        QQuickItem* card = nullptr;
+        QRectF inCard;
+        const auto show = [&](const HouseAd& ad, QImage& picture) {
+            HouseAdPresenter::shared().present(ad, service, [](bool) {});
+            card = view.item(QStringLiteral("houseAdView"));
+            QTRY_VERIFY(card && card->isVisible());
+            QTest::qWait(100);
+            picture = view.grab();
+            QVERIFY(card->clip());
+            for (const char* name : {"adTitle", "adSubtitle"}) {
+                QQuickItem* text = ViewHarness::item(card, QString::fromUtf8(name));
+                QVERIFY2(text->property("paintedWidth").toReal() <= text->width() + 0.5, name);
+            }
+            inCard = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                         .adjusted(-1, -1, 1, 1);
+            HouseAdPresenter::shared().finish(false);
+            QTRY_VERIFY(!card->isVisible());
+        };
+        HouseAd brief;
+        brief.id = QStringLiteral("brief");
+        brief.title = QStringLiteral("T");
+        brief.subtitle = QStringLiteral("S");
+        brief.ctaLabel = QStringLiteral("Go");
+        QImage plain;
+        QImage full;
+        show(brief, plain);
+        HouseAd shown = decoded;
+        shown.iconURL.clear();  // no picture to fetch
+        show(shown, full);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // Outside the card the window looks the same with either message.
+        const qreal ratio = full.devicePixelRatio();
+        QCOMPARE(full.size(), plain.size());
+        int differing = 0;
+        for (int y = 0; y < full.height(); y += 2) {
+            for (int x = 0; x < full.width(); x += 2) {
+                if (!inCard.contains(QPointF(x / ratio, y / ratio)) &&
+                    full.pixel(x, y) != plain.pixel(x, y)) {
+                    ++differing;
+                }
+            }
+        }
+        QCOMPARE(differing, 0);
     }
 
     // The environment may point the download elsewhere, but never at a plain-http outside host.

@@ -18,6 +18,8 @@ Rectangle {
     width: 460
     height: 640
     color: "black"
+    // Nothing a catalog holds draws outside the card.
+    clip: true
 
     function start() {
         remaining = ad.countdownSeconds !== undefined ? ad.countdownSeconds : 5
@@ -183,6 +185,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    objectName: "heroTitle"
                     width: parent.width - 48
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.ad.title || ""
@@ -190,7 +193,8 @@ Rectangle {
                     color: "white"
                     font.pixelSize: 24
                     font.weight: Font.Black
-                    wrapMode: Text.WordWrap
+                    // A word too long for a line breaks anywhere.
+                    wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
@@ -224,6 +228,7 @@ Rectangle {
                 }
             }
             Text {
+                objectName: "adTitle"
                 visible: !card.hasHero
                 x: 24
                 width: parent.width - 48
@@ -233,11 +238,13 @@ Rectangle {
                 font.pixelSize: 28
                 font.weight: Font.Black
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // A word too long for a line breaks anywhere.
+                wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
             }
             Text {
+                objectName: "adSubtitle"
                 x: 32
                 width: parent.width - 64
                 text: card.ad.subtitle || ""
@@ -246,7 +253,8 @@ Rectangle {
                 font.pixelSize: 15
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                // A word too long for a line breaks anywhere.
+                wrapMode: Text.Wrap
                 maximumLineCount: 5
                 elide: Text.ElideRight
             }
