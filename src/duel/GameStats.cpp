@@ -14,6 +14,7 @@
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "foundation/BuildSettings.h"
 #include "platform/Defaults.h"
@@ -21,15 +22,18 @@
 namespace {
 
 using json = nlohmann::json;
-using ordered_json = nlohmann::ordered_json;
 
 // -1 not read yet, else 0 or 1.
 std::atomic<int> enabledFlag{-1};
 
-// The records are a flat list of flat objects: anything nested deeper is refused while parsing.
-constexpr int kMaxJsonDepth = 2;
-
-struct Refusal {};
+// Records and report requests waiting for the worker's next pass.
+struct Pending {
+    std::mutex mutex;
+    std::vector<GameStats::BoardResult> results;
+    bool report = false;
+    bool scheduled = false;
+};
+Pending pending;
 
 struct StatsQueue {
     QThread* thread = nullptr;
@@ -73,48 +77,133 @@ StatsQueue& sharedQueue() {
     return *statsQueue;
 }
 
-const json& required(const json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        throw Refusal{};
-    }
-    return *found;
-}
+using BoardResult = GameStats::BoardResult;
 
-std::string text(const json& object, const char* key) {
-    const json& value = required(object, key);
-    if (!value.is_string()) {
-        throw Refusal{};
-    }
-    return value.get<std::string>();
-}
+// The nine keys of a record, in the order the encoder writes them, with the field each fills.
+struct RecordField {
+    const char* key;
+    std::variant<double BoardResult::*, std::string BoardResult::*, std::int64_t BoardResult::*>
+        member;
+};
+const RecordField kRecordFields[] = {
+    {"finishedAt", &BoardResult::finishedAt}, {"outcome", &BoardResult::outcome},
+    {"dimension", &BoardResult::dimension},   {"difficulty", &BoardResult::difficulty},
+    {"layout", &BoardResult::layout},         {"reshuffles", &BoardResult::reshuffles},
+    {"tilesLeft", &BoardResult::tilesLeft},   {"seconds", &BoardResult::seconds},
+    {"appVersion", &BoardResult::appVersion}};
+constexpr std::size_t kFieldCount = std::size(kRecordFields);
+constexpr std::size_t kUnknownField = kFieldCount;
 
-std::int64_t integer(const json& object, const char* key) {
-    const json& value = required(object, key);
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            throw Refusal{};
+// Reads the records file's form as it streams past: a list of flat objects, each with the nine
+// keys of a record in their own types (other keys are read past when they hold a plain value).
+// Anything nested deeper than a record is refused at once, so a hostile file never builds a
+// document tree.
+class RecordsReader : public json::json_sax_t {
+public:
+    explicit RecordsReader(std::vector<BoardResult>& out) : m_out(out) {}
+
+    bool finished() const { return m_depth == 0 && m_sawList; }
+
+    bool null() override { return plainValueOfAnUnknownKey(); }
+    bool boolean(bool) override { return plainValueOfAnUnknownKey(); }
+    bool number_integer(number_integer_t n) override { return integer(n); }
+    bool number_unsigned(number_unsigned_t n) override {
+        if (n > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return plainValueOfAnUnknownKey();
         }
-        return static_cast<std::int64_t>(n);
+        return integer(static_cast<std::int64_t>(n));
     }
-    if (!value.is_number_integer()) {
-        throw Refusal{};
+    bool number_float(number_float_t n, const string_t&) override {
+        // A date is any finite number; a count must be written whole.
+        return std::isfinite(n) && store<double>([&](double& field) { field = n; });
     }
-    return value.get<std::int64_t>();
-}
+    bool string(string_t& text) override {
+        return store<std::string>([&](std::string& field) { field = std::move(text); });
+    }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override {
+        if (m_depth != 1) {
+            return false;
+        }
+        m_depth = 2;
+        m_current = {};
+        m_seen = 0;
+        return true;
+    }
+    bool key(string_t& name) override {
+        m_field = kUnknownField;
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            if (name == kRecordFields[i].key) {
+                m_field = i;
+            }
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (m_depth != 2 || m_seen != (1u << kFieldCount) - 1) {
+            return false;
+        }
+        m_out.push_back(std::move(m_current));
+        m_depth = 1;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (m_depth != 0 || m_sawList) {
+            return false;
+        }
+        m_depth = 1;
+        m_sawList = true;
+        return true;
+    }
+    bool end_array() override {
+        if (m_depth != 1) {
+            return false;
+        }
+        m_depth = 0;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) override {
+        return false;
+    }
 
-double real(const json& object, const char* key) {
-    const json& value = required(object, key);
-    if (!value.is_number()) {
-        throw Refusal{};
+private:
+    bool plainValueOfAnUnknownKey() const { return m_depth == 2 && m_field == kUnknownField; }
+
+    // Hands the current key's field of type T to `assign`; a value of the wrong type refuses the
+    // file, one of an unknown key is read past.
+    template <class T, class Assign>
+    bool store(Assign assign) {
+        if (plainValueOfAnUnknownKey()) {
+            return true;
+        }
+        if (m_depth != 2) {
+            return false;
+        }
+        const auto* member = std::get_if<T BoardResult::*>(&kRecordFields[m_field].member);
+        if (!member) {
+            return false;
+        }
+        assign(m_current.**member);
+        m_seen |= 1u << m_field;
+        return true;
     }
-    const double n = value.get<double>();
-    if (!std::isfinite(n)) {
-        throw Refusal{};
+
+    // A whole number is a count, or a date without a fraction.
+    bool integer(std::int64_t n) {
+        if (m_depth == 2 && m_field != kUnknownField &&
+            std::holds_alternative<double BoardResult::*>(kRecordFields[m_field].member)) {
+            return store<double>([&](double& field) { field = static_cast<double>(n); });
+        }
+        return store<std::int64_t>([&](std::int64_t& field) { field = n; });
     }
-    return n;
-}
+
+    std::vector<BoardResult>& m_out;
+    int m_depth = 0;
+    bool m_sawList = false;
+    std::size_t m_field = kUnknownField;
+    BoardResult m_current;
+    unsigned m_seen = 0;
+};
 
 QString filePath(const QString& folder, const QString& name) {
     return QDir(folder).filePath(name);
@@ -179,18 +268,50 @@ void GameStats::submit(BoardResult result) {
     if (!isEnabled()) {
         return;
     }
-    run([result = std::move(result)] { append(result); }, false);
+    enqueue(std::move(result), false);
 }
 
 void GameStats::writeReport() {
     if (!isEnabled()) {
         return;
     }
-    run([] { loadAll(); }, true);
+    enqueue(std::nullopt, true);
 }
 
 void GameStats::drain() {
     run([] {}, true);
+}
+
+void GameStats::enqueue(std::optional<BoardResult> result, bool report) {
+    bool schedule = false;
+    {
+        const std::lock_guard lock(pending.mutex);
+        if (result) {
+            pending.results.push_back(std::move(*result));
+        }
+        pending.report = pending.report || report;
+        schedule = !std::exchange(pending.scheduled, true);
+    }
+    if (schedule) {
+        run([] { flush(); }, false);
+    }
+}
+
+void GameStats::flush() {
+    std::vector<BoardResult> results;
+    bool report = false;
+    {
+        const std::lock_guard lock(pending.mutex);
+        results.swap(pending.results);
+        report = std::exchange(pending.report, false);
+        pending.scheduled = false;
+    }
+    // Appending rewrites the report too, with every record, those just added included.
+    if (!results.empty()) {
+        appendAll(results);
+    } else if (report) {
+        loadAll();
+    }
 }
 
 GameStats::Loaded GameStats::load(const QString& folder) {
@@ -245,10 +366,14 @@ std::vector<GameStats::BoardResult> GameStats::loadAll() {
 }
 
 void GameStats::append(const BoardResult& result) {
-    // Step 1 and 2. The records so far, and the new one at the end.
+    appendAll({result});
+}
+
+void GameStats::appendAll(const std::vector<BoardResult>& results) {
+    // Step 1 and 2. The records so far, and the new ones at the end.
     const auto folder = directory();
     Loaded loaded = folder ? load(*folder) : Loaded{};
-    loaded.results.push_back(result);
+    loaded.results.insert(loaded.results.end(), results.begin(), results.end());
     // Step 3. Without a folder nothing is written.
     if (!folder) {
         return;
@@ -285,64 +410,45 @@ void GameStats::writeReportFile(const std::vector<BoardResult>& results) {
 }
 
 std::optional<QByteArray> GameStats::encode(const std::vector<BoardResult>& results) {
+    // The encoder's compact form, written record by record: each value goes through the JSON
+    // serializer (numbers in their shortest exact form, texts escaped), without building a
+    // document of the whole list first.
+    std::string text;
+    text.reserve(results.size() * 200 + 2);
     try {
-        ordered_json list = ordered_json::array();
+        text += '[';
         for (const auto& r : results) {
-            ordered_json object;
-            object["finishedAt"] = r.finishedAt;
-            object["outcome"] = r.outcome;
-            object["dimension"] = r.dimension;
-            object["difficulty"] = r.difficulty;
-            object["layout"] = r.layout;
-            object["reshuffles"] = r.reshuffles;
-            object["tilesLeft"] = r.tilesLeft;
-            object["seconds"] = r.seconds;
-            object["appVersion"] = r.appVersion;
-            list.push_back(std::move(object));
+            if (text.size() > 1) {
+                text += ',';
+            }
+            char separator = '{';
+            for (const RecordField& field : kRecordFields) {
+                text += separator;
+                text += '"';
+                text += field.key;
+                text += "\":";
+                std::visit([&](auto member) { text += json(r.*member).dump(); }, field.member);
+                separator = ',';
+            }
+            text += '}';
         }
-        const std::string text = list.dump();
-        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        text += ']';
     } catch (const json::exception&) {
         // A text that is not valid UTF-8 cannot be written.
         return std::nullopt;
     }
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<std::vector<GameStats::BoardResult>> GameStats::decode(const QByteArray& bytes) {
+    std::vector<BoardResult> results;
+    RecordsReader reader(results);
     try {
-        const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t,
-                                                      json&) -> bool {
-            if (depth > kMaxJsonDepth) {
-                throw Refusal{};
-            }
-            return true;
-        };
-        const json document = json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth);
-        if (!document.is_array()) {
+        if (!json::sax_parse(bytes.constBegin(), bytes.constEnd(), &reader) || !reader.finished()) {
             return std::nullopt;
         }
-        std::vector<BoardResult> results;
-        results.reserve(document.size());
-        for (const json& item : document) {
-            if (!item.is_object()) {
-                return std::nullopt;
-            }
-            BoardResult r;
-            r.finishedAt = real(item, "finishedAt");
-            r.outcome = text(item, "outcome");
-            r.dimension = text(item, "dimension");
-            r.difficulty = text(item, "difficulty");
-            r.layout = text(item, "layout");
-            r.reshuffles = integer(item, "reshuffles");
-            r.tilesLeft = integer(item, "tilesLeft");
-            r.seconds = integer(item, "seconds");
-            r.appVersion = text(item, "appVersion");
-            results.push_back(std::move(r));
-        }
-        return results;
-    } catch (const Refusal&) {
-        return std::nullopt;
     } catch (const json::exception&) {
         return std::nullopt;
     }
+    return results;
 }

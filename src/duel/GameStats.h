@@ -4,10 +4,14 @@
 // report "game_stats_report.txt" beside it is rewritten, so that a developer can let the bot play
 // for hours and then read which board shapes it fails on. Nothing in the interface switches it on.
 //
-// All file work runs on one serial worker thread ("org.quillmoor.divoziz.stats"): appends are
-// queued without waiting, a report write waits for everything queued before it. File errors are
-// swallowed; the only file never overwritten is a "game_stats.json" that cannot be read back: it is
-// moved aside under a time-stamped name before a new list is started, so no record is lost.
+// All file work runs on one serial worker thread ("org.quillmoor.divoziz.stats"), and the game
+// never waits for it: records and report requests are queued, and what has piled up while the
+// worker was busy is written in one pass (one read, one write of each file), so a large records
+// file costs one parse per pass, not one per board. File errors are swallowed; the only file never
+// overwritten is a "game_stats.json" that cannot be read back: it is moved aside under a
+// time-stamped name before a new list is started, so no record is lost. The file is read with a
+// size cap and a decoder that knows its flat form, so neither its size nor its nesting can make
+// the worker take memory without bound.
 
 #include <QByteArray>
 #include <QString>
@@ -44,15 +48,18 @@ public:
     // A record of a board that ended now.
     static double referenceSecondsNow();
 
-    // Queues append(result) on the worker without waiting; nothing when statistics are off.
+    // Queues the record for the worker without waiting; nothing when statistics are off.
     static void submit(BoardResult result);
-    // When enabled: reloads the records and rewrites the report on the worker, and waits for it.
+    // When enabled: queues a rewrite of the report from the records on disk, after every record
+    // submitted before it, without waiting.
     static void writeReport();
-    // Waits until everything queued so far has been written.
+    // Waits until everything queued so far has been written (tests, and the end of the process).
     static void drain();
 
     // The work itself; each runs on the worker (tests call them directly).
     static void append(const BoardResult& result);
+    // Appends several records in one read and one write of each file.
+    static void appendAll(const std::vector<BoardResult>& results);
     static std::vector<BoardResult> loadAll();
     static void writeReportFile(const std::vector<BoardResult>& results);
 
@@ -74,4 +81,8 @@ private:
     // Renames an unreadable records file; false when it stays in place.
     static bool moveAside(const QString& folder);
     static void run(std::function<void()> work, bool wait);
+    // Queues records and a report request, and the pass that writes them when none is queued.
+    static void enqueue(std::optional<BoardResult> result, bool report);
+    // The worker's pass over what is queued.
+    static void flush();
 };

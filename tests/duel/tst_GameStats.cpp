@@ -1,6 +1,7 @@
 // The statistics files on disk: written only when switched on, byte for byte, in submission
 // order on the worker, and never at the cost of a records file that cannot be read back.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,7 +126,8 @@ private Q_SLOTS:
         GameStats::drain();
         QCOMPARE(readAll(records()), kOneRecord);
         GameStats::submit(abandonedCross());
-        GameStats::writeReport();  // waits for the append queued before it
+        GameStats::writeReport();  // comes after the append queued before it
+        GameStats::drain();
         QCOMPARE(readAll(records()), kTwoRecords);
         QCOMPARE(readAll(report()), kTwoRecordsReport);
         QVERIFY(asideFiles().isEmpty());
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void reportWithoutRecordsSaysSo() {
         enable(true);
         GameStats::writeReport();
+        GameStats::drain();
         QCOMPARE(readAll(report()), QByteArray("[stats] no boards recorded"));
         QVERIFY(!QFileInfo::exists(records()));
     }
@@ -156,6 +159,7 @@ private Q_SLOTS:
         QDir().mkpath(folder());
         writeAll(records(), content);
         GameStats::writeReport();
+        GameStats::drain();
         QCOMPARE(readAll(report()), QByteArray("[stats] no boards recorded"));
         QCOMPARE(readAll(records()), content);
 
@@ -208,6 +212,15 @@ private Q_SLOTS:
         QTest::newRow("null outcome")
             << QByteArray(head + "5" + middle + "3" + tail).replace("\"cleared\"", "null") << false;
         QTest::newRow("nested deeper") << QByteArray("[[[[1]]]]") << false;
+        QTest::newRow("extra key holding a list")
+            << head + "5,\"note\":[1]" + middle + "3" + tail << false;
+        QTest::newRow("extra keys holding plain values")
+            << head + "5,\"a\":null,\"b\":true,\"c\":1.5,\"d\":18446744073709551615" + middle +
+                   "3" + tail
+            << true;
+        QTest::newRow("a number in the list") << QByteArray("[1]") << false;
+        QTest::newRow("two lists") << QByteArray("[][]") << false;
+        QTest::newRow("a key twice") << head + "5" + middle + "7,\"reshuffles\":3" + tail << true;
         QTest::newRow("object") << QByteArray("{}") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -227,6 +240,31 @@ private Q_SLOTS:
         auto broken = clearedTurtle();
         broken.appVersion = std::string(1, static_cast<char>(0xff));
         QVERIFY(!GameStats::encode({broken}));
+    }
+
+    // The game never waits for the files: while the worker is busy with a large records file,
+    // queuing records and report requests returns at once, and what piled up is written in one
+    // pass, in order, the report covering every record.
+    void requestsNeverWaitForTheWorker() {
+        enable(true);
+        QDir().mkpath(folder());
+        std::vector<GameStats::BoardResult> many(20000, clearedTurtle());
+        writeAll(records(), *GameStats::encode(many));
+        QElapsedTimer clock;
+        clock.start();
+        GameStats::writeReport();
+        for (int i = 0; i < 5; ++i) {
+            GameStats::submit(abandonedCross());
+            GameStats::writeReport();
+        }
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        GameStats::drain();
+        const auto written = GameStats::decode(readAll(records()));
+        QVERIFY(written);
+        QCOMPARE(written->size(), many.size() + 5);
+        QCOMPARE(written->back(), abandonedCross());
+        many.insert(many.end(), 5, abandonedCross());
+        QCOMPARE(readAll(report()), QByteArray::fromStdString(duel::reportText(many)));
     }
 
     void theWorkerIsOneNamedThread() {
