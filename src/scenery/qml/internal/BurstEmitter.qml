@@ -20,6 +20,10 @@ Item {
         group: "burstSpark"
         shape: EllipseShape {}
         emitRate: 20 * Math.max(0, layer.count)
+        // What 0.05 s of emission gives: the system sizes its particle buffers by this, not by
+        // the rate times the life (20 times more), so the buffers stay small however many
+        // bursts come and go.
+        maximumEmitted: Math.ceil(0.05 * emitRate)
         enabled: layer.count > 0
         lifeSpan: 700
         lifeSpanVariation: 300
@@ -38,6 +42,7 @@ Item {
         group: "burstGlow"
         shape: EllipseShape {}
         emitRate: 2 * Math.max(0, layer.count)
+        maximumEmitted: Math.ceil(0.05 * emitRate)
         enabled: layer.count > 0
         lifeSpan: 400
         lifeSpanVariation: 100

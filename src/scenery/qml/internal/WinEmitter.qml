@@ -7,6 +7,8 @@ Item {
     id: layer
 
     required property ParticleSystem system
+    // The particle buffers are sized by what the emission gives, not by the rate times the life.
+    readonly property real emitSeconds: 0.35
 
     width: 12
     height: 12
@@ -19,6 +21,7 @@ Item {
         group: "winSpark"
         shape: EllipseShape {}
         emitRate: 1500
+        maximumEmitted: Math.ceil(layer.emitSeconds * emitRate)
         lifeSpan: 1100
         lifeSpanVariation: 400
         size: 19
@@ -36,6 +39,7 @@ Item {
         group: "winEmber"
         shape: EllipseShape {}
         emitRate: 600
+        maximumEmitted: Math.ceil(layer.emitSeconds * emitRate)
         lifeSpan: 1500
         lifeSpanVariation: 500
         size: 10
@@ -52,6 +56,7 @@ Item {
         group: "winGlow"
         shape: EllipseShape {}
         emitRate: 130
+        maximumEmitted: Math.ceil(layer.emitSeconds * emitRate)
         lifeSpan: 600
         lifeSpanVariation: 200
         size: 34
@@ -61,7 +66,7 @@ Item {
     }
 
     Timer {
-        interval: 350
+        interval: 1000 * layer.emitSeconds
         running: true
         onTriggered: {
             sparks.enabled = false
