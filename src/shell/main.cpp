@@ -5,10 +5,33 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 
 #include "QmlPlugins.h"
+#include "connect/DivozizViewModel.h"
+#include "duel/AutoPlayController.h"
 #include "foundation/AppLanguageStore.h"
 #include "shell/AppDelegate.h"
+
+namespace {
+// DIVOZIZ_WATCH_BOT=connect starts Watch Bot Play on the Connect board once the window is up, as
+// the chooser's Connect row does, with the stored speed, chaining and variety (the soak run uses
+// it to play without a human). Nothing is written to the settings.
+void startWatchBotFromEnvironment(QQmlApplicationEngine& engine) {
+    if (qEnvironmentVariable("DIVOZIZ_WATCH_BOT") != u"connect" || engine.rootObjects().isEmpty()) {
+        return;
+    }
+    QObject* window = engine.rootObjects().constFirst();
+    auto* controller = window->findChild<AutoPlayController*>();
+    auto* board = window->findChild<DivozizViewModel*>(QStringLiteral("connectModel"));
+    if (!controller || !board) {
+        qWarning("[WatchBot] DIVOZIZ_WATCH_BOT: no Connect board to play");
+        return;
+    }
+    controller->start(board, true, true);
+    qInfo("[WatchBot] Watch Bot Play started on the Connect board (DIVOZIZ_WATCH_BOT)");
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     // The ink simulation draws with OpenGL; the choice must precede the first window.
@@ -30,6 +53,7 @@ int main(int argc, char** argv) {
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml")));
+    QTimer::singleShot(0, &engine, [&engine] { startWatchBotFromEnvironment(engine); });
 
     app.exec();
     return 0;
