@@ -106,13 +106,18 @@ private Q_SLOTS:
         // The heads-up display and the shop.
         QCOMPARE(textOf(QStringLiteral("orbBalance")), QString::number(balance));
         QCOMPARE(textOf(QStringLiteral("totalXP")), QString::number(xp));
-        QObject* content = m_view->find<QObject>(QStringLiteral("contentView"));
-        QVERIFY(content);
-        content->setProperty("showShop", true);
-        QTRY_VERIFY(m_view->item(QStringLiteral("shopBalance")));
+        QTRY_COMPARE(m_vm->gameStateName(), QStringLiteral("menu"));
+        QQuickItem* openShop = m_view->item(QStringLiteral("openShop"));
+        QTRY_VERIFY(openShop && openShop->isVisible() && openShop->isEnabled());
+        m_view->grabAndKeep(QStringLiteral("extreme-menu"));
+        m_view->click(openShop);
+        QTRY_VERIFY(m_view->item(QStringLiteral("shopBalance")) &&
+                    m_view->item(QStringLiteral("shopBalance"))->isVisible());
         QCOMPARE(textOf(QStringLiteral("shopBalance")),
                  QString::number(balance) + QStringLiteral(" 🔵"));
-        content->setProperty("showShop", false);
+        m_view->click(m_view->item(QStringLiteral("shopClose")));
+        QTRY_VERIFY(!m_view->item(QStringLiteral("shopBalance")) ||
+                    !m_view->item(QStringLiteral("shopBalance"))->isVisible());
 
         // The daily-bonus toast with the streak the ledger would publish.
         QQuickItem* toast = m_view->item(QStringLiteral("dailyBonusToast"));
