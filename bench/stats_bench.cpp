@@ -89,9 +89,16 @@ BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 // What the worker does for a report request: read, decode, report, write the report.
 void BM_ReportOfRecordsFile(benchmark::State& state) {
     home();
+    std::vector<GameStats::BoardResult> results;
     for (auto _ : state) {
-        auto results = GameStats::loadAll();
+        results = GameStats::loadAll();
         benchmark::DoNotOptimize(results);
+    }
+    // The report of the large file is still the one the rules make, byte for byte.
+    QFile report(QDir(*GameStats::directory()).filePath(GameStats::kReportFileName));
+    if (results.size() != home().count || !report.open(QIODevice::ReadOnly) ||
+        report.readAll().toStdString() != duel::reportText(results)) {
+        state.SkipWithError("the report differs from the rules' report");
     }
 }
 BENCHMARK(BM_ReportOfRecordsFile)->Unit(benchmark::kMillisecond)->Iterations(5);
