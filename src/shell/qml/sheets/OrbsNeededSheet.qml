@@ -48,7 +48,7 @@ Popup {
             wrapMode: Text.Wrap
             text: L10n.format(qsTranslate("shell", "A Duel costs %lld Orbs. You have %lld."),
                               [sheet.mode ? sheet.mode.fee : EconomyManager.duelFee,
-                               EconomyManager.orbBalance])
+                               EconomyManager.orbBalanceText])
             color: "white"
             font.family: Theme.serif
             font.pixelSize: 15
