@@ -1,17 +1,28 @@
 #pragma once
 // What the frame benchmarks share: one rendered frame timed from the request to its swap, the
-// median and 99th percentile of a run as counters, and the window system's settings for
-// measuring the drawing rather than the display's pace.
+// median and 99th percentile of a run as counters, the window system's settings for measuring
+// the drawing rather than the display's pace, a scene shown in a window of its own, and a home
+// of the run's own for its settings.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QVariantMap>
 #include <algorithm>
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include "platform/Defaults.h"
 
 // Renders one frame and returns its time in milliseconds.
 inline double renderFrame(QQuickWindow& window) {
@@ -37,6 +48,23 @@ inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times
     }
 }
 
+// The processor time of the whole process so far (every thread, the software renderer's
+// included), in milliseconds.
+inline double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Adds "cpu_median_ms", the median work of a frame (sorted in place), whatever else the machine
+// runs meanwhile.
+inline void reportFrameWork(benchmark::State& state, std::vector<double>& work) {
+    std::sort(work.begin(), work.end());
+    if (!work.empty()) {
+        state.counters["cpu_median_ms"] = work[work.size() / 2];
+    }
+}
+
 // Before the application exists: OpenGL, no wait for the display's vertical blank, frames drawn
 // on the main thread.
 inline void prepareFrameBenchmark() {
@@ -46,3 +74,46 @@ inline void prepareFrameBenchmark() {
     QSurfaceFormat::setDefaultFormat(format);
     qputenv("QSG_RENDER_LOOP", "basic");
 }
+
+// A scene file made with its initial properties, prepared (a deal, say), and shown in a
+// 1280 x 720 window of its own.
+struct FrameScene {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+inline std::unique_ptr<FrameScene> showFrameScene(
+    const QString& file, const QVariantMap& properties = {},
+    const std::function<void(QObject&)>& prepare = {}) {
+    auto scene = std::make_unique<FrameScene>();
+    scene->engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&scene->engine, QUrl::fromLocalFile(file));
+    scene->root.reset(component.createWithInitialProperties(properties));
+    if (!scene->root) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    if (prepare) {
+        prepare(*scene->root);
+    }
+    scene->window = std::make_unique<QQuickWindow>();
+    scene->window->resize(1280, 720);
+    qobject_cast<QQuickItem*>(scene->root.get())->setParentItem(scene->window->contentItem());
+    scene->window->show();
+    return scene;
+}
+
+// The run keeps its settings and data to itself: set before the application exists, then
+// `useDefaults` once it does.
+class FrameBenchHome {
+public:
+    FrameBenchHome() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+    }
+    void useDefaults() const { Defaults::useFile(m_home.filePath(QStringLiteral("defaults.ini"))); }
+
+private:
+    QTemporaryDir m_home;
+};

@@ -13,7 +13,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -116,14 +115,12 @@ BENCHMARK(BM_BumpFrames)->UseManualTime()->Iterations(1440)->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     // The run keeps its settings to itself, with sound effects muted.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    FrameBenchHome home;
     prepareFrameBenchmark();
     // A requested frame is drawn at once, not after the platform's idle pause of 5 ms.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
-    Defaults::useFile(home.filePath(QStringLiteral("defaults.ini")));
+    home.useDefaults();
     Defaults::shared().set(QStringLiteral("audio.sfxMuted"), true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,14 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -28,39 +23,12 @@
 
 namespace {
 
-struct Screen {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
-};
-
-std::unique_ptr<Screen> makeScreen(int environment, bool animated, bool batched) {
-    auto screen = std::make_unique<Screen>();
-    screen->engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&screen->engine,
-                            QUrl::fromLocalFile(QStringLiteral(DIVOZIZ_BENCH_SCENE)));
-    screen->root.reset(
-        component.createWithInitialProperties({{QStringLiteral("environment"), environment},
-                                               {QStringLiteral("animated"), animated},
-                                               {QStringLiteral("batched"), batched}}));
-    if (!screen->root) {
-        qWarning("%s", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    QMetaObject::invokeMethod(screen->root.get(), "deal");
-    screen->window = std::make_unique<QQuickWindow>();
-    screen->window->resize(1280, 720);
-    qobject_cast<QQuickItem*>(screen->root.get())->setParentItem(screen->window->contentItem());
-    screen->window->show();
-    return screen;
-}
-
-// The processor time of the whole process so far (every thread, the software renderer's
-// included), in milliseconds.
-double processCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+std::unique_ptr<FrameScene> makeScreen(int environment, bool animated, bool batched) {
+    return showFrameScene(QStringLiteral(DIVOZIZ_BENCH_SCENE),
+                          {{QStringLiteral("environment"), environment},
+                           {QStringLiteral("animated"), animated},
+                           {QStringLiteral("batched"), batched}},
+                          [](QObject& root) { QMetaObject::invokeMethod(&root, "deal"); });
 }
 
 void runFrames(benchmark::State& state, bool withInk) {
@@ -87,11 +55,7 @@ void runFrames(benchmark::State& state, bool withInk) {
         times.push_back(ms);
     }
     reportFrameTimes(state, times);
-    std::sort(work.begin(), work.end());
-    if (!work.empty()) {
-        // The work of a frame, whatever else the machine runs meanwhile.
-        state.counters["cpu_median_ms"] = work[work.size() / 2];
-    }
+    reportFrameWork(state, work);
 }
 
 void BM_ConnectFrames(benchmark::State& state) {
