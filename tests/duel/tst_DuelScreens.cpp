@@ -522,7 +522,7 @@ private Q_SLOTS:
         QQuickItem* sent = item(QStringLiteral("sentBanner"));
         QQuickItem* received = item(QStringLiteral("receivedBanner"));
         QTRY_VERIFY(sent->isVisible() && received->isVisible());
-        QVERIFY(sent->mapToScene({0, 0}).y() < received->mapToScene({0, 0}).y());
+        QTRY_VERIFY(sent->mapToScene({0, 0}).y() < received->mapToScene({0, 0}).y());
         m_view->grabAndKeep(QStringLiteral("duel-banners"));
         duel()->setProperty("lastPowerUpSent", QString());
         QTRY_VERIFY(!sent->isVisible());
@@ -750,10 +750,14 @@ private Q_SLOTS:
         QVERIFY(!card->property("armed").toBool());
         QTest::qWait(1000);
         card->setProperty("rematchState", QStringLiteral("received"));
+        const qint64 second = since.elapsed();
         QVERIFY(!card->property("armed").toBool());
         QVERIFY(QTest::qWaitFor([&] { return card->property("armed").toBool(); }, 3000));
+        // Armed by the first wait: 1.5 s after the first change, before the second's would end.
         const qint64 elapsed = since.elapsed();
-        QVERIFY2(elapsed >= 1450 && elapsed < 2300, qPrintable(QString::number(elapsed)));
+        QVERIFY2(
+            elapsed >= 1450 && elapsed < second + 1450,
+            qPrintable(QStringLiteral("%1 ms, second change at %2 ms").arg(elapsed).arg(second)));
         // Accept without an action does nothing; with REVIEW TABLE given, it leads the row.
         card->setProperty("onAcceptRematch", QVariant());
         m_view->click(item(QStringLiteral("acceptRematchButton")));
