@@ -27,6 +27,8 @@ class MergeAutoPlayController : public QObject {
     Q_PROPERTY(int gamesPlayed READ gamesPlayed NOTIFY gamesPlayedChanged)
     Q_PROPERTY(AutoPlaySettings* settings READ settings CONSTANT)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // The board of the first game of a Watch Bot Play run.
+    Q_PROPERTY(int firstSize READ firstSize CONSTANT)
 
 public:
     static constexpr Scheduler::Duration kWinBannerHold{2500};
@@ -34,6 +36,7 @@ public:
     static constexpr Scheduler::Duration kRoomChangeInterval{240'000};
     static constexpr int kFirstSize = 4;
     static constexpr int kSecondSize = 5;
+    static int firstSize() { return kFirstSize; }
 
     // The pause after each move: 900, 320 or 140 ms.
     static Scheduler::Duration pauseAfterMove(AutoPlaySettings::Speed speed);

@@ -81,6 +81,9 @@ private:
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY actionsChanged)
     Q_PROPERTY(bool canHint READ canHint NOTIFY actionsChanged)
     Q_PROPERTY(bool botDriven READ botDriven NOTIFY botDrivenChanged)
+    // The Orbs an Undo and a Hint cost outside Zen, as the buttons print them in every mode.
+    Q_PROPERTY(qint64 undoCost READ undoCost CONSTANT)
+    Q_PROPERTY(qint64 hintCost READ hintCost CONSTANT)
 
 public:
     static constexpr std::size_t kHistoryLimit = 60;
@@ -93,6 +96,8 @@ public:
     static constexpr Scheduler::Duration kToastTime{2400};
     static constexpr Scheduler::Duration kZenNoteTime{2400};
     static constexpr int kStartSide = 4;
+    static qint64 undoCost() { return kUndoCost; }
+    static qint64 hintCost() { return kHintCost; }
 
     // A Classic 4 x 4 game with a random seed, on the shared progress.
     explicit MergeGameModel(QObject* parent = nullptr);

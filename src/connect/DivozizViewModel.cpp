@@ -134,10 +134,10 @@ void DivozizViewModel::advanceRoom(const std::set<GameEnvironment>& excluding) {
     applyRoomBackground();
 }
 
-void DivozizViewModel::advanceRoomExcluding(const QVariantList& environmentIndexes) {
+void DivozizViewModel::advanceRoomExcluding(const QStringList& environmentNames) {
     std::set<GameEnvironment> excluding;
-    for (const QVariant& index : environmentIndexes) {
-        if (const auto environment = caseAt(kAllEnvironments, index.toInt())) {
+    for (const QString& name : environmentNames) {
+        if (const auto environment = scenery::environmentFromRawName(name.toStdString())) {
             excluding.insert(*environment);
         }
     }

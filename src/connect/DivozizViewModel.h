@@ -157,8 +157,9 @@ public:
     // --- Rooms and settings
     // Moves to the next room of the rotation; the rotation never visits an excluded environment.
     void advanceRoom(const std::set<GameEnvironment>& excluding);
-    // The same with environment indexes, for QML.
-    Q_INVOKABLE void advanceRoomExcluding(const QVariantList& environmentIndexes);
+    // The same with environments by raw name ("Snow Temple"), for QML; a name that is no
+    // environment's excludes nothing.
+    Q_INVOKABLE void advanceRoomExcluding(const QStringList& environmentNames);
     Q_INVOKABLE void applyRoomBackground();
     void applyBoardSettings(const PendingBoardSettings& settings);
     std::optional<PendingBoardSettings> pendingBoardSettings() const { return m_pending; }

@@ -494,6 +494,40 @@ const std::unordered_map<QString, Drawer>& drawers() {
              box.addRoundedRect(QRectF(5, 5, 14, 14), 2.5, 2.5);
              pen.fill(box);
          }},
+        // The Bump screens: open stars, the help ring, the lock of a closed level and the seal
+        // of a board won.
+        {QStringLiteral("star"),
+         [](Pen& pen) {
+             pen.stroke(star({12, 12.6}, 9.8, 4.2, 5), 1.6);
+         }},
+        {QStringLiteral("questionmark.circle"),
+         [](Pen& pen) {
+             pen.stroke(circle({12, 12}, 10), 1.8);
+             QPainterPath hook;
+             hook.moveTo(8.9, 9.3);
+             hook.cubicTo(8.9, 7.2, 10.4, 6.2, 12.1, 6.2);
+             hook.cubicTo(14, 6.2, 15.2, 7.4, 15.2, 9);
+             hook.cubicTo(15.2, 11.3, 12.2, 11.6, 12.2, 13.9);
+             pen.stroke(hook, 2.0);
+             pen.fill(circle({12.2, 17.3}, 1.35));
+         }},
+        {QStringLiteral("lock.fill"),
+         [](Pen& pen) {
+             QPainterPath shackle;
+             shackle.moveTo(7.8, 11);
+             shackle.lineTo(7.8, 8);
+             shackle.cubicTo(7.8, 3.6, 16.2, 3.6, 16.2, 8);
+             shackle.lineTo(16.2, 11);
+             pen.stroke(shackle, 2.3);
+             QPainterPath body;
+             body.addRoundedRect(QRectF(5, 10.5, 14, 10.5), 2.2, 2.2);
+             pen.fill(body);
+         }},
+        {QStringLiteral("checkmark.seal.fill"),
+         [](Pen& pen) {
+             pen.fill(star({12, 12}, 11, 9.4, 12));
+             pen.cut(polyline({{7.6, 12.4}, {10.7, 15.4}, {16.5, 9}}), 2.4);
+         }},
     };
     return table;
 }

@@ -7,6 +7,8 @@ Row {
     property string text: ""
     property bool checked: false
     property color labelColor: "white"
+    property real fontSize: 14
+    property int fontWeight: Font.Bold
     signal toggled(bool checked)
 
     spacing: 6
@@ -16,8 +18,8 @@ Row {
         text: root.text
         color: root.labelColor
         font.family: Theme.serif
-        font.pixelSize: 14
-        font.bold: true
+        font.pixelSize: root.fontSize
+        font.weight: root.fontWeight
         wrapMode: Text.NoWrap
     }
     Rectangle {

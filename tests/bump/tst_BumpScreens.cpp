@@ -1,0 +1,330 @@
+// Bump as a new player meets it: the home screen with its cards and Journey map, the tutorial
+// before the first game, Classic games played by keys to a win and to a loss, a Journey level won
+// and the next one opened, Zen rescued, the bot started and stopped, and the play screen's three
+// layouts. Every screen is shown without a QML warning.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "bump/BumpModelFixture.h"
+#include "bump/MergeAutoPlayController.h"
+#include "bump/MergeGameModel.h"
+#include "bump/MergeProgress.h"
+#include "foundation/AppLanguageStore.h"
+#include "foundation/EconomyManager.h"
+#include "platform/Defaults.h"
+#include "support/ViewTest.h"
+
+using namespace bumptest;
+
+namespace {
+
+// Two 4 Wan side by side: one move left makes 8 Wan.
+const std::vector<std::int64_t> kOneFromEightWan{11, 11, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// A full board without a merge but in its last row, where a move to the right fills the hole
+// with a tile that matches none of its neighbours: the game is lost on that move.
+const std::vector<std::int64_t> kLastMoveLoses{3, 4, 3, 4, 4, 3, 4, 3, 3, 4, 3, 4, 3, 4, 3, 0};
+// Two 8 Bing: one move makes 1 Bamboo, the goal of Journey level 1.
+const std::vector<std::int64_t> kOneFromBamboo{4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// The same stuck pattern on the Zen board: its move to the right leaves no move at all.
+std::vector<std::int64_t> zenStuckAfterRight() {
+    std::vector<std::int64_t> cells;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const bool last = row == 5;
+            const int shifted = last ? column + 1 : column;
+            cells.push_back((row + shifted) % 2 == 0 ? 3 : 4);
+        }
+    }
+    cells[35] = 0;
+    return cells;
+}
+
+}  // namespace
+
+class BumpScreensTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelEnvironment> m_env;
+    QmlWarningRecorder m_warnings;
+    std::unique_ptr<ViewHarness> m_view;
+
+    QQuickItem* item(const QString& name) { return m_view->item(name); }
+    QQuickItem* item(const char* name) { return item(QString::fromUtf8(name)); }
+    // Shown on screen: visible, not faded out.
+    bool shown(const char* name) {
+        QQuickItem* found = item(name);
+        return found && found->isVisible() && found->opacity() > 0;
+    }
+    QQuickItem* root() { return qobject_cast<QQuickItem*>(m_view->root()); }
+    MergeGameModel* model() { return root()->property("model").value<MergeGameModel*>(); }
+    MergeAutoPlayController* bot() {
+        return root()->property("autoPlay").value<MergeAutoPlayController*>();
+    }
+    QString text(const char* name) {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+    void click(const char* name) {
+        QQuickItem* found = item(name);
+        QVERIFY2(found && found->isVisible(), name);
+        m_view->click(found);
+    }
+    // A key press played out: the move slides and settles.
+    void press(Qt::Key key) {
+        m_view->pressKeys(QKeySequence(key));
+        m_env->clock().advance(MergeGameModel::kSlide);
+        QCoreApplication::processEvents();
+    }
+    QVariantMap button(const char* name) {
+        QQuickItem* found = item(name);
+        return found ? found->property("modelData").toMap() : QVariantMap();
+    }
+    QString buttonTitle(const char* name) { return button(name).value("title").toString(); }
+    bool buttonIsPrimary(const char* name) { return button(name).value("primary").toBool(); }
+    // Runs the virtual clock (the bot's pauses, the slides) in small steps until the condition
+    // holds; the search worker answers meanwhile.
+    template <class Condition>
+    bool runUntil(Condition condition, int limitMs = 20000) {
+        for (int waited = 0; waited < limitMs; waited += 20) {
+            if (condition()) {
+                return true;
+            }
+            m_env->clock().advance(Scheduler::Duration(20));
+            QTest::qWait(5);
+        }
+        return condition();
+    }
+    void resize(int width, int height) {
+        m_view->window()->resize(width, height);
+        root()->setSize(QSizeF(width, height));
+        QTRY_COMPARE(m_view->window()->width(), width);
+    }
+    qreal boardSide() {
+        QQuickItem* board = item("bumpBoard");
+        return board ? board->width() : -1;
+    }
+    void backHome() {
+        click("bumpBackButton");
+        QTRY_VERIFY(shown("bumpHome"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_env = std::make_unique<ModelEnvironment>();
+        AppLanguageStore::shared().setSelectedRaw(QStringLiteral("en"));
+        m_view = std::make_unique<ViewHarness>();
+        QVERIFY(
+            m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Bump/qml/MergeRootView.qml"))));
+        QVERIFY(m_view->waitExposed());
+        resize(1280, 720);
+    }
+
+    void theHomeScreenOffersTheModesAndTheMap() {
+        QTRY_VERIFY(shown("bumpHome"));
+        QVERIFY(shown("classicCard4") && shown("classicCard5") && shown("zenCard"));
+        QVERIFY(!shown("cardWonSeal"));
+        QCOMPARE(text("cardBest"), QStringLiteral("Best 0"));
+        QCOMPARE(text("chapterTitle"), QStringLiteral("初试  ·  First Steps"));
+        // Level 1 is open; the others wait for the star of the one before.
+        QQuickItem* first = item("levelButton1");
+        QQuickItem* second = item("levelButton2");
+        QVERIFY(first->property("unlocked").toBool());
+        QCOMPARE(first->property("tooltip").toString(), QStringLiteral("Make 1 Bamboo"));
+        QVERIFY(!second->property("unlocked").toBool());
+        QVERIFY(ViewHarness::item(second, QStringLiteral("levelLock"))->isVisible());
+        QCOMPARE(second->property("tooltip").toString(),
+                 QStringLiteral("Finish the level before it to unlock"));
+        QCOMPARE(ViewHarness::item(item("levelButton3"), QStringLiteral("levelAllowance"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("150 moves"));
+        m_view->click(second);
+        QVERIFY(shown("bumpHome"));
+        QTest::qWait(400);
+        m_view->grabAndKeep(QStringLiteral("bump-home"));
+    }
+
+    void theTutorialComesBeforeTheFirstGame() {
+        click("classicCard4");
+        QTRY_VERIFY(shown("bumpPlay"));
+        QTRY_VERIFY(shown("bumpTutorial"));
+        QCOMPARE(text("tutorialTitle"), QStringLiteral("Slide the tiles"));
+        QCOMPARE(text("tutorialForwardText"), QStringLiteral("Next"));
+        m_view->grabAndKeep(QStringLiteral("bump-tutorial"));
+        // Return turns the page; the gold dot follows.
+        m_view->pressKeys(QKeySequence(Qt::Key_Return));
+        QTRY_COMPARE(text("tutorialTitle"), QStringLiteral("Two of a kind become one"));
+        m_view->pressKeys(QKeySequence(Qt::Key_Return));
+        QTRY_COMPARE(text("tutorialForwardText"), QStringLiteral("Play"));
+        m_view->pressKeys(QKeySequence(Qt::Key_Return));
+        QTRY_VERIFY(!item("bumpTutorial"));
+        QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.tutorialSeen"), false));
+        // Once seen, a new game goes straight to the board; help brings it back.
+        backHome();
+        click("classicCard4");
+        QTRY_VERIFY(shown("bumpPlay"));
+        QVERIFY(!item("bumpTutorial"));
+        click("bumpHelpButton");
+        QTRY_VERIFY(shown("bumpTutorial"));
+        click("tutorialSkip");
+        QTRY_VERIFY(!item("bumpTutorial"));
+    }
+
+    void aSeededClassicGameIsWonByKeys() {
+        model()->newGame(MergeMode::classic(4), 2024);
+        QVERIFY(model()->loadPosition(position(kOneFromEightWan)));
+        QCOMPARE(text("bumpModeSubtitle"), QStringLiteral("Classic 4×4"));
+        QCOMPARE(text("panelGoalCaption"), QStringLiteral("WIN WITH"));
+        QCOMPARE(text("panelGoalName"), QStringLiteral("8 Wan"));
+        QCOMPARE(text("panelGoalValue"), QStringLiteral("= 2048"));
+        press(Qt::Key_Left);
+        QTRY_VERIFY(shown("bumpWinBanner"));
+        QCOMPARE(model()->bestLevel(), 12);
+        QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.won.4"), false));
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("bump-win"));
+        click("endButton:keepGoing");
+        QTRY_VERIFY(!item("bumpWinBanner"));
+        QVERIFY(!model()->showWinBanner());
+        // Play goes on, by W A S D as well.
+        const qint64 moves = model()->moves();
+        press(Qt::Key_S);
+        QCOMPARE(model()->moves(), moves + 1);
+    }
+
+    void aClassicGameIsLostAndAnOrbTakesTheLastMoveBack() {
+        EconomyManager& ledger = EconomyManager::shared();
+        m_env->setOrbs(1);
+        model()->newGame(MergeMode::classic(4), 7);
+        QVERIFY(model()->loadPosition(position(kLastMoveLoses)));
+        press(Qt::Key_Right);
+        QTRY_VERIFY(shown("bumpLossPanel"));
+        QCOMPARE(text("lossTitle"), QStringLiteral("No moves left"));
+        QCOMPARE(buttonTitle("endButton:undo"), QStringLiteral("Undo last move (1 Orb)"));
+        QVERIFY(buttonIsPrimary("endButton:undo"));
+        QVERIFY(!buttonIsPrimary("endButton:retry"));
+        m_view->grabAndKeep(QStringLiteral("bump-loss"));
+        click("endButton:undo");
+        QTRY_VERIFY(!item("bumpLossPanel"));
+        QCOMPARE(ledger.orbBalance(), 0);
+        // Lost again with no Orb: no Undo, and New game leads.
+        press(Qt::Key_Right);
+        QTRY_VERIFY(shown("bumpLossPanel"));
+        QVERIFY(!item("endButton:undo"));
+        QCOMPARE(buttonTitle("endButton:retry"), QStringLiteral("New game"));
+        QVERIFY(buttonIsPrimary("endButton:retry"));
+        click("endButton:retry");
+        QTRY_VERIFY(!item("bumpLossPanel"));
+        QCOMPARE(model()->moves(), 0);
+        QCOMPARE(model()->outcomeValue(), MergeGameModel::Outcome::playing);
+    }
+
+    void aJourneyLevelIsWonAndTheNextOneOpens() {
+        backHome();
+        click("levelButton1");
+        QTRY_VERIFY(shown("bumpPlay"));
+        QCOMPARE(model()->levelId(), 1);
+        QCOMPARE(text("bumpModeSubtitle"), QStringLiteral("Level 1 · First Steps"));
+        QCOMPARE(text("panelGoalCaption"), QStringLiteral("GOAL"));
+        QVERIFY(!item("panelGoalValue")->isVisible());
+        QVERIFY(model()->loadPosition(position(kOneFromBamboo)));
+        press(Qt::Key_Left);
+        QTRY_VERIFY(shown("bumpJourneyResult"));
+        QCOMPARE(text("journeyResultTitle"), QStringLiteral("Level 1 cleared"));
+        QCOMPARE(ViewHarness::items(item("bumpJourneyResult"), QStringLiteral("starEarned")).size(),
+                 3);
+        QCOMPARE(text("journeyAdvice"),
+                 QStringLiteral("Clean and quick: no undo or hint, and under 12 moves."));
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("bump-journey-result"));
+        click("endButton:next");
+        QTRY_VERIFY(!item("bumpJourneyResult"));
+        QCOMPARE(model()->levelId(), 2);
+        // The map shows the stars and the opened level.
+        backHome();
+        QQuickItem* first = item("levelButton1");
+        QCOMPARE(ViewHarness::items(first, QStringLiteral("levelStarEarned")).size(), 3);
+        QVERIFY(item("levelButton2")->property("unlocked").toBool());
+        QVERIFY(!ViewHarness::item(item("levelButton2"), QStringLiteral("levelLock"))->isVisible());
+        QVERIFY(!item("levelButton3")->property("unlocked").toBool());
+        m_view->grabAndKeep(QStringLiteral("bump-journey-map"));
+    }
+
+    void zenRescuesAStuckBoard() {
+        click("zenCard");
+        QTRY_VERIFY(shown("bumpPlay"));
+        QCOMPARE(text("bumpModeSubtitle"), QStringLiteral("Zen 6×6"));
+        QCOMPARE(text("panelGoalCaption"), QStringLiteral("CLIMB TO"));
+        QVERIFY(!item("panelBest")->isVisible());
+        QVERIFY(model()->loadPosition(position(zenStuckAfterRight())));
+        press(Qt::Key_Right);
+        QTRY_VERIFY(shown("bumpZenNote"));
+        QVERIFY(model()->zenNoteValue().startsWith(u"No moves left — cleared "));
+        QVERIFY(!item("bumpLossPanel"));
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("bump-zen"));
+        m_env->clock().advance(MergeGameModel::kZenNoteTime);
+        QTRY_VERIFY(!shown("bumpZenNote"));
+    }
+
+    void theBotPlaysAndStops() {
+        model()->newGame(MergeMode::classic(4), 99);
+        click("panelBotPlay");
+        QTRY_VERIFY(bot()->isActive());
+        QTRY_VERIFY(shown("bumpSpectateBarWide"));
+        QCOMPARE(text("bumpSpectateStatus"), QStringLiteral("BOT PLAYING"));
+        QVERIFY(runUntil([this] { return model()->moves() > 1; }));
+        // Keys do nothing while the bot plays.
+        const qint64 moves = model()->moves();
+        m_view->pressKeys(QKeySequence(Qt::Key_Up));
+        QCOMPARE(model()->moves(), moves);
+        m_view->grabAndKeep(QStringLiteral("bump-bot"));
+        click("bumpStopBot");
+        QTRY_VERIFY(!bot()->isActive());
+        QTRY_VERIFY(!shown("bumpSpectateBarWide"));
+        // Ctrl+B starts it again and Esc stops it.
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+B")));
+        QTRY_VERIFY(bot()->isActive());
+        m_view->pressKeys(QKeySequence(Qt::Key_Escape));
+        QTRY_VERIFY(!bot()->isActive());
+    }
+
+    // The wide layout is the one the main window shows; the other two need smaller spaces.
+    void thePlayScreenTakesTheLayoutOfItsSpace_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("visiblePart");
+        QTest::addColumn<qreal>("side");
+        QTest::newRow("wide 1400 x 800") << 1400 << 800 << "bumpControlPanel" << 610.0;
+        QTest::newRow("wide 1209 x 680") << 1209 << 680 << "bumpControlPanel" << 490.0;
+        QTest::newRow("compact 1000 x 500") << 1000 << 500 << "bumpControlRow" << 480.0;
+        QTest::newRow("column 700 x 1000") << 700 << 1000 << "bumpGoalCard" << 684.0;
+    }
+    void thePlayScreenTakesTheLayoutOfItsSpace() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, visiblePart);
+        QFETCH(qreal, side);
+        resize(width, height);
+        QTRY_COMPARE(boardSide(), side);
+        QQuickItem* part = item(visiblePart);
+        QVERIFY(part && part->isVisible());
+        QTest::qWait(300);
+        m_view->grabAndKeep(QStringLiteral("bump-layout-%1x%2").arg(width).arg(height));
+    }
+
+    void cleanupTestCase() {
+        resize(1280, 720);
+        const QStringList warnings = m_warnings.warnings();
+        m_view.reset();
+        m_env.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(BumpScreensTest)
+#include "tst_BumpScreens.moc"
