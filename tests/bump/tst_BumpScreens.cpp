@@ -2,6 +2,8 @@
 // before the first game, Classic games played by keys to a win and to a loss, a Journey level won
 // and the next one opened, Zen rescued, the bot started and stopped, and the play screen's three
 // layouts. Every screen is shown without a QML warning.
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "bump/MergeProgress.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
+#include "foundation/SoundManager.h"
 #include "platform/Defaults.h"
 #include "support/ViewTest.h"
 
@@ -97,6 +100,9 @@ private:
             QTest::qWait(5);
         }
         return condition();
+    }
+    static bool ladderOpen() {
+        return Defaults::shared().boolValue(QStringLiteral("merge.ladderOpen"), false);
     }
     void resize(int width, int height) {
         m_view->window()->resize(width, height);
@@ -291,6 +297,149 @@ private Q_SLOTS:
         QTRY_VERIFY(bot()->isActive());
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));
         QTRY_VERIFY(!bot()->isActive());
+    }
+
+    // Recording mode hides the chrome only while the bot plays as well.
+    void recordingHidesTheChromeWhileTheBotPlays() {
+        QQmlExpression lookup(qmlContext(item("bumpPlay")), item("bumpPlay"),
+                              QStringLiteral("AppEnvironment"));
+        auto* environment = lookup.evaluate().value<QObject*>();
+        QVERIFY(environment);
+        environment->setProperty("recordingChromeHidden", true);
+        QTest::qWait(700);
+        QCOMPARE(item("bumpTopBarWide")->opacity(), 1.0);
+        click("panelBotPlay");
+        QTRY_VERIFY(bot()->isActive());
+        QTRY_COMPARE(item("bumpTopBarWide")->opacity(), 0.0);
+        QVERIFY(!item("bumpTopBarWide")->isEnabled());
+        QVERIFY(!item("bumpSpectateBarWide")->isEnabled());
+        QVERIFY(shown("bumpControlPanel") && shown("bumpBoard"));
+        environment->setProperty("recordingChromeHidden", false);
+        QTRY_COMPARE(item("bumpTopBarWide")->opacity(), 1.0);
+        QVERIFY(item("bumpTopBarWide")->isEnabled());
+        click("bumpStopBot");
+        QTRY_VERIFY(!bot()->isActive());
+    }
+
+    // A change of language redraws the screen's texts, numbers filled in.
+    void theTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "經典 4×4"
+                                 << "勝利牌";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "经典 4×4"
+                                 << "胜利牌";
+        QTest::newRow("ja") << "ja"
+                            << "クラシック 4×4"
+                            << "勝利の牌";
+        QTest::newRow("en") << "en"
+                            << "Classic 4×4"
+                            << "WIN WITH";
+    }
+    void theTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, caption);
+        model()->newClassic(4);
+        AppLanguageStore::shared().setSelectedRaw(language);
+        QTRY_COMPARE(text("bumpModeSubtitle"), subtitle);
+        QCOMPARE(text("panelGoalCaption"), caption);
+        m_view->grabAndKeep(QStringLiteral("bump-language-%1").arg(language));
+    }
+
+    // The top bar's switches are the sound manager's, stored as every other screen stores them.
+    void theTopBarSwitchesTheSharedSound() {
+        SoundManager& sound = SoundManager::shared();
+        QVERIFY(!sound.isSfxMuted() && !sound.isMusicMuted());
+        click("bumpEffectsSwitch");
+        QVERIFY(sound.isSfxMuted());
+        QVERIFY(Defaults::shared().boolValue(QStringLiteral("audio.sfxMuted"), false));
+        click("bumpMusicSwitch");
+        QVERIFY(sound.isMusicMuted());
+        QVERIFY(Defaults::shared().boolValue(QStringLiteral("audio.musicMuted"), false));
+        click("bumpEffectsSwitch");
+        click("bumpMusicSwitch");
+        QVERIFY(!sound.isSfxMuted() && !sound.isMusicMuted());
+    }
+
+    // With no Orb, Undo and Hint are dimmed and deaf, their keys too; Zen's are free.
+    void undoAndHintFollowTheBalance() {
+        m_env->setOrbs(0);
+        model()->newGame(MergeMode::classic(4), 5);
+        press(Qt::Key_Left);
+        press(Qt::Key_Up);
+        QVERIFY(!item("panelUndo")->isEnabled());
+        QVERIFY(!item("panelHint")->isEnabled());
+        const qint64 moves = model()->moves();
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(model()->moves(), moves);
+        QCOMPARE(ViewHarness::item(item("panelUndo"), QStringLiteral("chipText"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Undo (1)"));
+        m_env->setOrbs(1);
+        QTRY_VERIFY(item("panelUndo")->isEnabled());
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(model()->moves(), moves - 1);
+        QCOMPARE(m_env->orbs(), 0);
+        QTRY_VERIFY(!item("panelUndo")->isEnabled());
+    }
+
+    // "Numbers on tiles" is stored and reaches the goal tile at once; the effects lab opens and
+    // closes on its key.
+    void theNumbersSwitchAndTheLabKey() {
+        QQuickItem* goal = item("panelGoalTile");
+        QVERIFY(goal);
+        auto valueShown = [goal] {
+            QQuickItem* value = ViewHarness::item(goal, QStringLiteral("tileValue"));
+            return value && value->isVisible();
+        };
+        QVERIFY(valueShown());
+        click("toggleSwitch");
+        QVERIFY(!Defaults::shared().boolValue(QStringLiteral("merge.showValues"), true));
+        QTRY_VERIFY(!valueShown());
+        click("toggleSwitch");
+        QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.showValues"), false));
+        QTRY_VERIFY(valueShown());
+        QVERIFY(!shown("bumpEffectsLab"));
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+        QTRY_VERIFY(shown("bumpEffectsLab"));
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+        QTRY_VERIFY(!shown("bumpEffectsLab"));
+    }
+
+    // The narrow layouts' ladder toggle: a tap flips it, a drag of more than 12 points opens
+    // or closes it, a shorter one does nothing; the open strip is stored.
+    void theLadderToggleOpensTheStrip() {
+        resize(1000, 500);
+        QQuickItem* area = nullptr;
+        QTRY_VERIFY((area = item("bumpLadderToggleArea")) && area->isVisible());
+        QVERIFY(!shown("bumpLadderStrip"));
+        auto drag = [&](qreal dy) {
+            const QPoint from = area->mapToScene(area->boundingRect().center()).toPoint();
+            QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, from);
+            for (int step = 1; step <= 4; ++step) {
+                QTest::mouseMove(m_view->window(), from + QPoint(0, qRound(dy * step / 4)));
+            }
+            QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier,
+                                from + QPoint(0, qRound(dy)));
+        };
+        drag(10);
+        QVERIFY(!ladderOpen());
+        drag(13);
+        QTRY_VERIFY(shown("bumpLadderStrip"));
+        QVERIFY(ladderOpen());
+        m_view->grabAndKeep(QStringLiteral("bump-layout-1000x500-ladder"));
+        drag(-13);
+        QTRY_VERIFY(!shown("bumpLadderStrip"));
+        m_view->click(area);
+        QVERIFY(ladderOpen());
+        m_view->click(area);
+        QVERIFY(!ladderOpen());
+        resize(1280, 720);
     }
 
     // The wide layout is the one the main window shows; the other two need smaller spaces.

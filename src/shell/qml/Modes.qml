@@ -2,6 +2,7 @@ import QtQuick
 import Divoziz.Foundation
 import Divoziz.Duel
 import Divoziz.Shell
+import Divoziz.Bump
 
 // Every mode of the game, in the order of the menu, the Watch Bot chooser, the settings tabs and
 // the help topics. A mode plugs in with its own files and one entry here: its screen (and lobby)
@@ -106,6 +107,15 @@ ModeRegistry {
         }
         watchTitle: QT_TRANSLATE_NOOP("shell", "Divoziz Bump")
         watchSubtitle: QT_TRANSLATE_NOOP("shell", "The bot merges its way up to 8 Wan")
+        screen: Component {
+            MergeRootView {
+                autoStartBot: modes.flows.autoStartsBot("bump")
+                onExit: modes.flows.closeScreen("bump")
+                onShop: modes.flows.showShop = true
+                // A new game's room: any but the Snow Temple.
+                onNewGame: modes.models.vm.advanceRoomExcluding(["Snow Temple"])
+            }
+        }
     }
     ModeEntry {
         key: "soloFour"
