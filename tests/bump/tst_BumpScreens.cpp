@@ -13,6 +13,7 @@
 #include "bump/MergeAutoPlayController.h"
 #include "bump/MergeGameModel.h"
 #include "bump/MergeProgress.h"
+#include "bump/MergeTileCache.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/SoundManager.h"
@@ -131,6 +132,9 @@ private Q_SLOTS:
 
     void theHomeScreenOffersTheModesAndTheMap() {
         QTRY_VERIFY(shown("bumpHome"));
+        // Coming on screen prepared the notes of the ladder and its pictures.
+        QTRY_COMPARE(m_env->engine().setUps, 1);
+        QTRY_VERIFY(MergeTileCache::shared().ready());
         QVERIFY(shown("classicCard4") && shown("classicCard5") && shown("zenCard"));
         QVERIFY(!shown("cardWonSeal"));
         QCOMPARE(text("cardBest"), QStringLiteral("Best 0"));

@@ -4,8 +4,9 @@ import Divoziz.Bump
 
 // The whole Bump mode as the shell sees it. It owns the game and the bot for as long as Bump is
 // open, cross-fades between the home screen and the play screen, lays the tutorial over both
-// before a player's first game and whenever help is asked for, prepares the merge notes, and,
-// when opened from Watch Bot Play, goes straight to a Classic 4×4 game played by the bot.
+// before a player's first game and whenever help is asked for, prepares the merge notes and the
+// tile pictures, and, when opened from Watch Bot Play, goes straight to a Classic 4×4 game
+// played by the bot.
 //
 // The shell hears `exit` (back to the main menu), `shop` (open the shop) and `newGame` (change
 // the room: at every new game, and every 240 s while the bot plays).
@@ -73,11 +74,15 @@ Item {
     }
     Component.onDestruction: disappear()
 
-    // The notes are built once the screen is up, so the first frame does not wait for them.
+    // The notes and the large tile pictures are prepared once the screen is up, so the first
+    // frame waits for neither; the pictures are painted off the main thread.
     Timer {
         id: warmUp
         interval: 0
-        onTriggered: MergeSound.warmUp()
+        onTriggered: {
+            MergeSound.warmUp()
+            MergeTileCache.warm()
+        }
     }
 
     // 1. A veil over the shell's backdrop.
