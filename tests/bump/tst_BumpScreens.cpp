@@ -77,9 +77,10 @@ private:
         QVERIFY2(found && found->isVisible(), name);
         m_view->click(found);
     }
-    // A key press played out: the move slides and settles.
+    // A key press played out: the move slides and settles. The board hears the window's keys
+    // whether or not the window is the active one.
     void press(Qt::Key key) {
-        m_view->pressKeys(QKeySequence(key));
+        QTest::keyClick(m_view->window(), key);
         m_env->clock().advance(MergeGameModel::kSlide);
         QCoreApplication::processEvents();
     }
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(runUntil([this] { return model()->moves() > 1; }));
         // Keys do nothing while the bot plays.
         const qint64 moves = model()->moves();
-        m_view->pressKeys(QKeySequence(Qt::Key_Up));
+        QTest::keyClick(m_view->window(), Qt::Key_Up);
         QCOMPARE(model()->moves(), moves);
         m_view->grabAndKeep(QStringLiteral("bump-bot"));
         click("bumpStopBot");
@@ -373,8 +374,10 @@ private Q_SLOTS:
     void undoAndHintFollowTheBalance() {
         m_env->setOrbs(0);
         model()->newGame(MergeMode::classic(4), 5);
+        QVERIFY(model()->loadPosition(position({0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})));
         press(Qt::Key_Left);
         press(Qt::Key_Up);
+        QCOMPARE(model()->historySize(), std::size_t{2});
         QVERIFY(!item("panelUndo")->isEnabled());
         QVERIFY(!item("panelHint")->isEnabled());
         const qint64 moves = model()->moves();
