@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Divoziz.Foundation
 import Divoziz.Duel
 import "internal"
@@ -113,16 +114,29 @@ Item {
         spacing: 20
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8; Layout.maximumHeight: 80 }
-        Text {
-            objectName: "lobbyTitle"
+        Item {
             Layout.alignment: Qt.AlignHCenter
-            text: lobby.title
-            color: Theme.imperialGold
-            font.family: Theme.serif
-            font.pixelSize: 36
-            font.weight: Font.Black
-            style: Text.Raised
-            styleColor: "black"
+            implicitWidth: titleText.implicitWidth
+            implicitHeight: titleText.implicitHeight
+            DropShadow {
+                anchors.fill: titleText
+                source: titleText
+                color: "black"
+                radius: 4
+                samples: 9
+                horizontalOffset: 2
+                verticalOffset: 2
+                transparentBorder: true
+            }
+            Text {
+                id: titleText
+                objectName: "lobbyTitle"
+                text: lobby.title
+                color: Theme.imperialGold
+                font.family: Theme.serif
+                font.pixelSize: 36
+                font.weight: Font.Black
+            }
         }
         Text {
             Layout.alignment: Qt.AlignHCenter

@@ -15,23 +15,20 @@ Item {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.25)
     }
-    Item {
-        id: clouds
-        anchors.fill: parent
-        layer.enabled: true
-        layer.effect: FastBlur { radius: 12 }
-        Repeater {
-            model: 3
-            delegate: SymbolIcon {
-                required property int index
-                objectName: "fogCloud"
-                width: 60 + 20 * index
-                height: width
-                name: "cloud.fog.fill"
-                color: Qt.rgba(1, 1, 1, 0.12 - 0.02 * index)
-                x: 0.3 * fog.width * Math.sin(2 * index + fog.phase) - 0.15 * fog.width
-                y: 0.2 * fog.height * Math.cos(1.5 * index + 0.8 * fog.phase) - 0.1 * fog.height
-            }
+    // Each cloud is blurred once, in a picture of its own, and only moved afterwards.
+    Repeater {
+        model: 3
+        delegate: SymbolIcon {
+            required property int index
+            objectName: "fogCloud"
+            width: 60 + 20 * index
+            height: width
+            name: "cloud.fog.fill"
+            color: Qt.rgba(1, 1, 1, 0.12 - 0.02 * index)
+            x: 0.3 * fog.width * Math.sin(2 * index + fog.phase) - 0.15 * fog.width
+            y: 0.2 * fog.height * Math.cos(1.5 * index + 0.8 * fog.phase) - 0.1 * fog.height
+            layer.enabled: true
+            layer.effect: FastBlur { radius: 12 }
         }
     }
     Text {
