@@ -121,4 +121,10 @@ void adjust(QImage& image, double contrast, double saturation) {
     }
 }
 
+QPainterPath rounded(const QRectF& rect, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
 }  // namespace ImageEffects

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 namespace ImageEffects {
 
@@ -24,5 +26,8 @@ QImage shadowOf(const QImage& source, const QColor& colour, double radius, QPoin
 // Contrast about mid-grey, then saturation about the pixel's luma, on every pixel. A factor of
 // 1 leaves the channel as it is.
 void adjust(QImage& image, double contrast, double saturation);
+
+// A rounded rectangle as a path.
+QPainterPath rounded(const QRectF& rect, double radius);
 
 }  // namespace ImageEffects

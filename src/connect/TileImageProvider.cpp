@@ -33,12 +33,7 @@ double sane(double value, double fallback) {
 }
 
 using ImageEffects::canvas;
-
-QPainterPath rounded(const QRectF& rect, double radius) {
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
+using ImageEffects::rounded;
 
 // The ink of each Dynasties glyph, tinting its iron.
 QColor dynastyInk(const QString& glyph) {
@@ -383,9 +378,7 @@ QImage glow(const QString& kind, int env, double width, double height, double ra
 
 }  // namespace TileImages
 
-TileImageProvider::TileImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {
-    m_cache.setMaxCost(192 * 1024 * 1024);
-}
+TileImageProvider::TileImageProvider() : CachedImageProvider(192 * 1024 * 1024) {}
 
 double TileImageProvider::bodyMargin(int environment, bool hovering) {
     // A shadow of radius r reaches about 1.5 r beyond the shape.
@@ -397,29 +390,6 @@ double TileImageProvider::glowMargin(const QString& kind, double width) {
     const double r = std::max(3.0, 0.15 * width);
     return kind == u"hint" ? std::ceil(2.0 * r) + 1.0
                            : std::ceil(1.5 * 7.0 + 0.8 * std::max(2.0, 0.08 * width)) + 1.0;
-}
-
-QImage TileImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
-    QImage result = image(id);
-    if (size) {
-        *size = result.size();
-    }
-    return result;
-}
-
-QImage TileImageProvider::image(const QString& id) {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (const QImage* cached = m_cache.object(id)) {
-            return *cached;
-        }
-    }
-    QImage result = render(id);
-    if (!result.isNull()) {
-        QMutexLocker lock(&m_mutex);
-        m_cache.insert(id, new QImage(result), static_cast<qsizetype>(result.sizeInBytes()));
-    }
-    return result;
 }
 
 QImage TileImageProvider::render(const QString& id) const {

@@ -11,18 +11,11 @@
 // <env> is the environment's index (0 Wet Window, 1 Jade Pavilion, 2 Neon Dynasty, 3 Snow
 // Temple); <face> may be empty (a blank face) and is percent-encoded.
 
-#include <QCache>
-#include <QMutex>
-#include <QQuickImageProvider>
+#include "foundation/CachedImageProvider.h"
 
-class TileImageProvider : public QQuickImageProvider {
+class TileImageProvider : public CachedImageProvider {
 public:
     TileImageProvider();
-
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-
-    // The picture for an identifier, painted or from the cache; null for a malformed one.
-    QImage image(const QString& id);
 
     // Margin in points around a tile body image that its shadows need.
     static double bodyMargin(int environment, bool hovering);
@@ -31,11 +24,8 @@ public:
 
     static constexpr const char* kName = "divoziz";
 
-private:
-    QImage render(const QString& id) const;
-
-    QMutex m_mutex;
-    QCache<QString, QImage> m_cache;
+protected:
+    QImage render(const QString& id) const override;
 };
 
 namespace TileImages {

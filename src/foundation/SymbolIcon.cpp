@@ -488,6 +488,77 @@ const std::unordered_map<QString, Drawer>& drawers() {
              pen.stroke(hook, 1.9);
              pen.fill(circle({19.3, 13.6}, 1.25));
          }},
+        {QStringLiteral("circle.fill"),
+         [](Pen& pen) {
+             pen.fill(circle({12, 12}, 10));
+         }},
+        {QStringLiteral("circle.dashed"),
+         [](Pen& pen) {
+             for (int i = 0; i < 8; ++i) {
+                 pen.stroke(arc({12, 12}, 9.5, i * 45.0 + 8, 29), 2.0);
+             }
+         }},
+        {QStringLiteral("checkmark.square.fill"),
+         [](Pen& pen) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(2.5, 2.5, 19, 19), 4.5, 4.5);
+             pen.fill(box);
+             pen.cut(polyline({{7, 12.5}, {10.5, 16}, {17.5, 8}}), 2.6);
+         }},
+        {QStringLiteral("square.dashed"),
+         [](Pen& pen) {
+             // Four corners and the four middles of a rounded square's edge.
+             for (const auto& [from, to] :
+                  std::initializer_list<std::pair<QPointF, QPointF>>{{{9.5, 3.5}, {14.5, 3.5}},
+                                                                     {{9.5, 20.5}, {14.5, 20.5}},
+                                                                     {{3.5, 9.5}, {3.5, 14.5}},
+                                                                     {{20.5, 9.5}, {20.5, 14.5}}}) {
+                 pen.stroke(polyline({from, to}), 2.0);
+             }
+             pen.stroke(arc({7, 7}, 3.5, 90, 90), 2.0);
+             pen.stroke(arc({17, 7}, 3.5, 0, 90), 2.0);
+             pen.stroke(arc({7, 17}, 3.5, 180, 90), 2.0);
+             pen.stroke(arc({17, 17}, 3.5, 270, 90), 2.0);
+         }},
+        {QStringLiteral("sparkles"),
+         [](Pen& pen) {
+             pen.fill(star({10, 13}, 8.5, 2.4, 4));
+             pen.fill(star({18.5, 5.5}, 4.2, 1.3, 4));
+             pen.fill(star({19, 18.5}, 3.0, 1.0, 4));
+         }},
+        {QStringLiteral("plus.rectangle.on.rectangle.fill"),
+         [](Pen& pen) {
+             QPainterPath behind;
+             behind.addRoundedRect(QRectF(6.5, 2.5, 15, 12), 2.5, 2.5);
+             pen.stroke(behind, 1.8);
+             QPainterPath front;
+             front.addRoundedRect(QRectF(2, 7.5, 16, 13), 2.5, 2.5);
+             // A gap between the two, then the front one filled.
+             pen.cut(front, 3.0);
+             pen.fill(front);
+             QPainterPath plus = polyline({{10, 10.5}, {10, 17.5}});
+             plus.addPath(polyline({{6.5, 14}, {13.5, 14}}));
+             pen.cut(plus, 2.2);
+         }},
+        {QStringLiteral("seal"),
+         [](Pen& pen) {
+             // A rosette: a scalloped rim around a ring.
+             QPainterPath rim;
+             const int lobes = 12;
+             for (int i = 0; i <= lobes * 8; ++i) {
+                 const qreal a = 2 * M_PI * i / (lobes * 8);
+                 const qreal r = 9.2 + 1.3 * std::cos(lobes * a);
+                 const QPointF pt(12 + r * std::cos(a), 12 + r * std::sin(a));
+                 if (i == 0) {
+                     rim.moveTo(pt);
+                 } else {
+                     rim.lineTo(pt);
+                 }
+             }
+             rim.closeSubpath();
+             pen.stroke(rim, 1.6);
+             pen.stroke(circle({12, 12}, 5.2), 1.6);
+         }},
         {QStringLiteral("stop.fill"),
          [](Pen& pen) {
              QPainterPath box;

@@ -4,9 +4,11 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGTexture>
 #include <QSGTextureMaterial>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -130,20 +132,27 @@ QPointF SakuraField::particlePosition(int index) const {
     return {pose.x, pose.y};
 }
 
-void SakuraField::releaseResources() {
-    m_texture.reset();
-}
+namespace {
+
+// The weather's node owns its texture: the scene graph deletes both together on the render
+// thread, never while a frame still draws with them.
+class WeatherNode : public QSGGeometryNode {
+public:
+    std::unique_ptr<QSGTexture> texture;
+};
+
+}  // namespace
 
 QSGNode* SakuraField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (m_kind == WeatherKind::none || width() <= 0 || height() <= 0) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(old);
-    if (!node || m_shapeDirty || !m_texture) {
+    auto* node = static_cast<WeatherNode*>(old);
+    if (!node || m_shapeDirty) {
         delete node;
-        node = new QSGGeometryNode;
-        m_texture.reset(window()->createTextureFromImage(strip(shapeImage(m_kind))));
+        node = new WeatherNode;
+        node->texture.reset(window()->createTextureFromImage(strip(shapeImage(m_kind))));
         m_shapeDirty = false;
         auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(),
                                          static_cast<int>(m_particles.size()) * 6);
@@ -151,7 +160,7 @@ QSGNode* SakuraField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setGeometry(geometry);
         node->setFlag(QSGNode::OwnsGeometry);
         auto* material = new QSGTextureMaterial;
-        material->setTexture(m_texture.get());
+        material->setTexture(node->texture.get());
         material->setFiltering(QSGTexture::Linear);
         node->setMaterial(material);
         node->setFlag(QSGNode::OwnsMaterial);

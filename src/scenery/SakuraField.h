@@ -4,8 +4,6 @@
 // second; the particles are quads of one geometry, so a frame is a single draw.
 
 #include <QQuickItem>
-#include <QSGTexture>
-#include <memory>
 #include <vector>
 
 #include "scenery/SakuraParticle.h"
@@ -37,7 +35,6 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void releaseResources() override;
 
 private:
     void remake();
@@ -46,5 +43,4 @@ private:
     double m_elapsed = 0;
     std::vector<SakuraParticle> m_particles;
     bool m_shapeDirty = true;
-    std::unique_ptr<QSGTexture> m_texture;
 };

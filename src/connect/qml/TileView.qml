@@ -1,4 +1,5 @@
 import QtQuick
+import Divoziz.Foundation
 import Divoziz.Connect
 import "internal"
 import "internal/TileLook.js" as Look

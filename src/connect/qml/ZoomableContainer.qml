@@ -1,5 +1,5 @@
 import QtQuick
-import "internal"
+import Divoziz.Foundation
 
 // Magnifies its content with a pinch (or Ctrl and the wheel, as trackpad pinches rarely reach
 // X11 programs) and moves it with a drag, between 0.5 and 3 times; a pinch that ends below the

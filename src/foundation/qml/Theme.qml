@@ -17,6 +17,14 @@ QtObject {
     readonly property color jade: jadeGreen
     readonly property color cream: parchment
 
+    // The desktop's standard accent colours.
+    readonly property color systemGreen: "#34c759"
+    readonly property color systemOrange: "#ff9500"
+    readonly property color systemRed: "#ff3b30"
+    readonly property color systemCyan: "#32ade6"
+    readonly property color systemYellow: "#ffcc00"
+    readonly property color systemPurple: "#af52de"
+
     // The interface serif. The CJK serif faces carry Latin glyphs too; the one matching the
     // language keeps Japanese and the two Chinese scripts in their own glyph forms.
     readonly property string serif: {

@@ -1,0 +1,32 @@
+import QtQuick
+import Divoziz.Scenery
+
+// The table surface behind a Classic screen: the current room's backdrop filling the window,
+// darkened, with the room's weather falling over it. It takes no clicks.
+Item {
+    id: felt
+    // The Connect model: its room (backdrop picture and weather) is the table's.
+    required property var vm
+
+    enabled: false
+    clip: true
+
+    Image {
+        objectName: "feltPicture"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        smooth: true
+        sourceSize: Qt.size(Math.min(2560, Screen.width * Screen.devicePixelRatio),
+                            Math.min(1440, Screen.height * Screen.devicePixelRatio))
+        source: felt.vm ? SceneryArt.plateUrl(felt.vm.currentBackground) : ""
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+    }
+    SakuraView {
+        objectName: "feltWeather"
+        anchors.fill: parent
+        atmosphere: felt.vm ? felt.vm.currentAtmosphere : 3
+    }
+}

@@ -1,0 +1,353 @@
+// The Classic Solo screen as a player meets it: hands played to a win and to an exhausted wall
+// by clicks and keys, the hint, Extend, the bot taking over and handing back, the result steps,
+// the sound switches and the looks at both window sizes. Every test fails on any QML warning.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "SoloFixture.h"
+#include "classic-solo/SoloAutoPlayController.h"
+#include "classic-solo/SoloQt.h"
+#include "connect/DivozizViewModel.h"
+#include "foundation/SoundManager.h"
+#include "scenery/rules/Environment.h"
+#include "support/ViewTest.h"
+
+using namespace solo::testing;
+
+namespace {
+
+const QUrl kFixture = QUrl::fromLocalFile(
+    QStringLiteral(DIVOZIZ_SOURCE_DIR "/tests/classic-solo/qml/SoloScreenFixture.qml"));
+
+// The quick hand 1-2-3, 4-5-6 and 7-8 of characters, 1 of circles and 9 of bamboo draws the
+// second 1 of circles; thrown the 9 of bamboo, it draws the 9 of characters and is complete.
+std::vector<SoloTile> winningWall() {
+    return wallFor("123m 456m 78m 1p 9s", "1p 9m");
+}
+// A hand waiting on the 1 of circles that never comes.
+std::vector<SoloTile> losingWall() {
+    return wallFor("123m 456m 789m 1p", kDeadDraws);
+}
+
+}  // namespace
+
+class SoloScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SoloEnvironment> m_env;
+    QmlWarningRecorder m_warnings;
+    std::unique_ptr<ViewHarness> m_view;
+
+    void noWarnings() {
+        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join(u'\n')));
+    }
+    QObject* fixture() const { return m_view->root(); }
+    SoloGameModel* game() const { return fixture()->property("game").value<SoloGameModel*>(); }
+    QQuickItem* screen() const { return fixture()->property("screen").value<QQuickItem*>(); }
+    SoloAutoPlayController* bot() const {
+        return screen()->property("autoPlay").value<SoloAutoPlayController*>();
+    }
+    QQuickItem* item(const QString& name) const { return m_view->item(name); }
+    bool shows(const QString& name) const {
+        QQuickItem* found = item(name);
+        return found && found->isVisible() && found->opacity() > 0;
+    }
+
+    // Loads the screen over a game dealt from the wall.
+    bool open(std::vector<SoloTile> wall, SoloHandMode mode = SoloHandMode::quick,
+              SoloDifficulty difficulty = SoloDifficulty::easy, bool autoStartBot = false) {
+        m_view = std::make_unique<ViewHarness>();
+        if (!m_view->load(kFixture)) {
+            return false;
+        }
+        SoloGameModel* model = game();
+        model->setMode(mode);
+        model->setDifficulty(difficulty);
+        if (!wall.empty()) {
+            model->newGame(std::move(wall));
+        }
+        fixture()->setProperty("autoStartBot", autoStartBot);
+        fixture()->setProperty("showScreen", true);
+        return m_view->waitExposed() && screen();
+    }
+    void resize(int width, int height) {
+        m_view->window()->resize(width, height);
+        auto* root = qobject_cast<QQuickItem*>(fixture());
+        root->setSize(QSizeF(width, height));
+    }
+
+    // The hand tile of that id (not one fading out), or null.
+    QQuickItem* handTile(const SoloHandTile::ID& id) const {
+        const QString text = solo::idText(id);
+        for (QQuickItem* tile :
+             ViewHarness::items(m_view->window()->contentItem(), QStringLiteral("handTile"))) {
+            if (tile->property("tileId").toString() == text &&
+                !tile->property("leaving").toBool()) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    // Clicks a hand tile as the player would.
+    bool clickTile(const SoloHandTile::ID& id) {
+        // The row lays a drawn tile out when it next draws.
+        QQuickItem* tile = nullptr;
+        if (!QTest::qWaitFor([&] { return (tile = handTile(id)) != nullptr; }, 2000)) {
+            return false;
+        }
+        if (!tile) {
+            return false;
+        }
+        m_view->click(ViewHarness::item(tile, QStringLiteral("tileButton")));
+        return true;
+    }
+    bool clickDrawn() {
+        const auto drawn = game()->game().lastDrawnID();
+        return drawn && clickTile(*drawn);
+    }
+    // Plays the hand to its exhausted wall by throwing every drawn tile.
+    void throwUntilLost() {
+        for (int i = 0; i < 200 && game()->stateName() == QStringLiteral("playing"); ++i) {
+            const int used = game()->drawsUsed();
+            QVERIFY(clickDrawn());
+            QTRY_VERIFY(game()->drawsUsed() != used || game()->stateName() != u"playing");
+        }
+        QCOMPARE(game()->stateName(), QStringLiteral("lost"));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_env = std::make_unique<SoloEnvironment>();
+        m_warnings.clear();
+    }
+    void cleanup() {
+        m_view.reset();
+        m_env.reset();
+    }
+
+    // A hand played to a win by clicks: the hint bought with H names the tile to throw, the
+    // thrown tile brings the winner, WIN declares it, the winning tile glows and bursts twice,
+    // and 1.2 s later the card shows the score and the Orbs earned. PLAY AGAIN deals anew.
+    void aHandPlayedToAWin() {
+        SoloEnvironment::setOrbs(3);
+        QVERIFY(open(winningWall()));
+        QVERIFY(shows(QStringLiteral("actionBar")));
+        QVERIFY(!shows(QStringLiteral("hintPanel")));
+        QVERIFY(!shows(QStringLiteral("winPanel")));
+
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        QTRY_VERIFY(shows(QStringLiteral("hintPanel")));
+        QCOMPARE(SoloEnvironment::orbs(), 2);
+        QVERIFY(!screen()
+                     ->findChild<QObject*>(QStringLiteral("hintShortcut"))
+                     ->property("enabled")
+                     .toBool());
+        const SoloHandTile::ID nine = idOf(*game(), "9s");
+        QCOMPARE(solo::idText(nine), game()->recommendedDiscardIDText());
+        QVERIFY(ViewHarness::item(handTile(nine), QStringLiteral("handTileFace"))
+                    ->property("hinted")
+                    .toBool());
+        m_view->grabAndKeep(QStringLiteral("solo-hint-1280"));
+
+        QVERIFY(clickTile(nine));
+        QCOMPARE(game()->drawsUsed(), 2);
+        QTRY_VERIFY(!shows(QStringLiteral("hintPanel")));
+        QVERIFY(game()->canDeclareWin());
+        QTRY_VERIFY(shows(QStringLiteral("winPanel")));
+        QCOMPARE(item(QStringLiteral("winScoreLine"))->property("text").toString(),
+                 QStringLiteral("%1 faan · %2 pts")
+                     .arg(game()->winPreviewFaan())
+                     .arg(game()->winPreviewPoints()));
+        m_view->grabAndKeep(QStringLiteral("solo-win-offer-1280"));
+
+        m_view->click(item(QStringLiteral("winButton")));
+        QCOMPARE(game()->stateName(), QStringLiteral("won"));
+        QVERIFY(screen()->property("celebrating").toBool());
+        QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
+        QVERIFY(!screen()->property("showResult").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 3000);
+        QVERIFY(!screen()->property("celebrating").toBool());
+        QVERIFY(shows(QStringLiteral("soloResultCard")));
+        QVERIFY(!shows(QStringLiteral("boardCanvas")));
+        QVERIFY(!shows(QStringLiteral("actionBar")));
+        QVERIFY(!shows(QStringLiteral("backButton")));
+        QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
+                 QStringLiteral("DIVOZIZ!"));
+        QVERIFY(shows(QStringLiteral("resultReward")));
+        QVERIFY(!item(QStringLiteral("extendPlusEight")));
+        QTest::qWait(400);
+        m_view->grabAndKeep(QStringLiteral("solo-won-1280"));
+
+        m_view->click(item(QStringLiteral("playAgainButton")));
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        QTRY_VERIFY(!shows(QStringLiteral("soloResultCard")));
+        QVERIFY(shows(QStringLiteral("actionBar")));
+        noWarnings();
+    }
+
+    // A hand played to its exhausted wall by clicks: 0.4 s later "OUT OF TILES" with the
+    // advice and "Extend +8" for 2 Orbs, which plays on; MAIN MENU leaves the screen.
+    void aHandPlayedToAnExhaustedWall() {
+        SoloEnvironment::setOrbs(2);
+        QVERIFY(open(losingWall(), SoloHandMode::quick, SoloDifficulty::hard));
+        throwUntilLost();
+        QCOMPARE(game()->drawsUsed(), 35);
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 2000);
+        QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
+                 QStringLiteral("OUT OF TILES"));
+        QVERIFY(shows(QStringLiteral("resultSubtitle")));
+        QVERIFY(!shows(QStringLiteral("resultReward")));
+        QTRY_VERIFY(shows(QStringLiteral("extendPlusEight")));
+        QTest::qWait(400);
+        m_view->grabAndKeep(QStringLiteral("solo-lost-1280"));
+
+        m_view->click(item(QStringLiteral("extendPlusEight")));
+        QCOMPARE(SoloEnvironment::orbs(), 0);
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        QCOMPARE(game()->extendCost(), 3);
+        QTRY_VERIFY(!screen()->property("showResult").toBool());
+        QVERIFY(shows(QStringLiteral("actionBar")));
+
+        throwUntilLost();
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 2000);
+        // Short of Orbs: the button is there, faded, and takes no click.
+        QTRY_VERIFY(item(QStringLiteral("extendPlusEight")));
+        QCOMPARE(item(QStringLiteral("extendPlusEight"))->opacity(), 0.55);
+        m_view->click(item(QStringLiteral("extendPlusEight")));
+        QCOMPARE(game()->stateName(), QStringLiteral("lost"));
+        m_view->click(item(QStringLiteral("mainMenuButton")));
+        QCOMPARE(fixture()->property("exits").toInt(), 1);
+        noWarnings();
+    }
+
+    // A result step belongs to its hand: a new hand inside the 1.2 s after a win, or an Extend
+    // inside the 0.4 s after a loss, never raises a card over the live hand.
+    void aResultStepOfAnEarlierHandIsDropped() {
+        QVERIFY(open(quickWinWall()));
+        QVERIFY(game()->declareWin());
+        QTest::qWait(300);
+        m_view->click(item(QStringLiteral("newGameButton")));
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        QTest::qWait(1300);
+        QVERIFY(!screen()->property("showResult").toBool());
+        QVERIFY(shows(QStringLiteral("boardCanvas")));
+
+        SoloEnvironment::setOrbs(5);
+        game()->newGame(losingWall());
+        throwUntilLost();
+        QVERIFY(game()->buyExtend());
+        QTest::qWait(600);
+        QVERIFY(!screen()->property("showResult").toBool());
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        noWarnings();
+    }
+
+    // Bot Play (Ctrl+B) hands the hand to the bot: the Watch Bot bar replaces the action bar,
+    // the tiles take no clicks and the bot's next tile wears the gold ring; Esc takes it back.
+    void theBotTakesTheHandAndGivesItBack() {
+        QVERIFY(open(losingWall()));
+        m_view->pressKeys(QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(bot()->isActive());
+        QTRY_VERIFY(shows(QStringLiteral("watchBotPanel")));
+        QVERIFY(!shows(QStringLiteral("actionBar")));
+        QCOMPARE(item(QStringLiteral("botStatus"))->property("text").toString(),
+                 QStringLiteral("BOT PLAYING"));
+        QCOMPARE(item(QStringLiteral("botStatsLine"))->property("text").toString(),
+                 QStringLiteral("0/0 won · %1 draws left").arg(game()->drawsLeft()));
+        // The bot thinks, then rings the tile it is about to throw.
+        for (int i = 0; i < 200 && bot()->focusTileIDText().isEmpty(); ++i) {
+            m_env->clock().advance(Scheduler::Duration(20));
+        }
+        QVERIFY(!bot()->focusTileIDText().isEmpty());
+        const auto focus = solo::idFromText(bot()->focusTileIDText());
+        QTRY_VERIFY(ViewHarness::item(handTile(*focus), QStringLiteral("focusRing"))->isVisible());
+        m_view->grabAndKeep(QStringLiteral("solo-bot-1280"));
+        // A click on a tile now does nothing.
+        const int used = game()->drawsUsed();
+        QVERIFY(clickDrawn());
+        QCOMPARE(game()->drawsUsed(), used);
+
+        m_view->pressKeys(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!bot()->isActive());
+        QTRY_VERIFY(shows(QStringLiteral("actionBar")));
+        QVERIFY(!shows(QStringLiteral("watchBotPanel")));
+        QVERIFY(clickDrawn());
+        QCOMPARE(game()->drawsUsed(), used + 1);
+        noWarnings();
+    }
+
+    // Opened by Watch Bot Play, the screen starts its bot at once, chaining hands; leaving the
+    // screen stops it.
+    void watchBotPlayStartsTheBotOnOpening() {
+        QVERIFY(open({}, SoloHandMode::classic, SoloDifficulty::medium, true));
+        QCOMPARE(game()->handModel()->rowCount(), 14);
+        QVERIFY(bot()->isActive());
+        QVERIFY(game()->isAutoPlaying());
+        QVERIFY(shows(QStringLiteral("watchBotPanel")));
+        QVERIFY(!shows(QStringLiteral("winPanel")));
+        fixture()->setProperty("showScreen", false);
+        QVERIFY(!game()->isAutoPlaying());
+        noWarnings();
+    }
+
+    // Each new hand moves the felt to the next room, never to the Snow Temple; a hand in
+    // progress is resumed, a finished one replaced, when the screen opens.
+    void newHandsMoveTheRoomOn() {
+        QVERIFY(open(quickWinWall()));
+        QCOMPARE(game()->handModel()->rowCount(), 11);
+        auto* vm = fixture()->property("vm").value<DivozizViewModel*>();
+        for (int i = 0; i < 12; ++i) {
+            const QString room = vm->currentBackground();
+            m_view->click(item(QStringLiteral("newGameButton")));
+            QVERIFY(vm->currentEnvironment() != scenery::GameEnvironment::snowTemple);
+            QVERIFY(vm->currentBackground() != room);
+        }
+        // Reopened over a won hand, the screen deals a new one.
+        fixture()->setProperty("showScreen", false);
+        game()->newGame(quickWinWall());
+        QVERIFY(game()->declareWin());
+        fixture()->setProperty("showScreen", true);
+        QTRY_VERIFY(screen());
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        QVERIFY(!game()->canDeclareWin());
+        noWarnings();
+    }
+
+    // The switches show and flip the sound manager's own state, so that every screen agrees.
+    void theSoundSwitchesAreTheSoundManagers() {
+        QVERIFY(open(quickWinWall()));
+        SoundManager& sound = SoundManager::shared();
+        const bool before = sound.isSfxMuted();
+        m_view->click(item(QStringLiteral("effectsSwitch")));
+        QCOMPARE(sound.isSfxMuted(), !before);
+        QCOMPARE(item(QStringLiteral("effectsIcon"))->property("muted").toBool(), !before);
+        // Flipped elsewhere (the Connect heads-up display), the switch here follows.
+        sound.setMusicMuted(true);
+        QVERIFY(item(QStringLiteral("musicIcon"))->property("muted").toBool());
+        m_view->click(item(QStringLiteral("musicSwitch")));
+        QVERIFY(!sound.isMusicMuted());
+        QVERIFY(!item(QStringLiteral("musicIcon"))->property("muted").toBool());
+        sound.setSfxMuted(false);
+        noWarnings();
+    }
+
+    // The screen at the two window sizes, with a hint open over a full Classic hand.
+    void looksAtBothSizes() {
+        SoloEnvironment::setOrbs(10);
+        QVERIFY(open({}, SoloHandMode::classic, SoloDifficulty::easy));
+        QVERIFY(screen()->setProperty("showHint", true));
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            resize(size.width(), size.height());
+            QTest::qWait(1500);
+            const QImage image = m_view->grabAndKeep(QStringLiteral("solo-%1").arg(size.width()));
+            QCOMPARE(image.width(), size.width() * int(m_view->window()->devicePixelRatio()));
+            QVERIFY(shows(QStringLiteral("progressStrip")));
+        }
+        noWarnings();
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(SoloScreenTest)
+#include "tst_SoloScreen.moc"
