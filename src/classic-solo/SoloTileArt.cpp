@@ -324,19 +324,28 @@ QImage face(const QString& assetName, SoloTileRole role, bool drawn, bool hinted
     return image;
 }
 
-double slabMargin() {
-    return 2 * 10.0 + 4;
+namespace {
+
+// A shadow of radius r reaches about 1.5 r beyond its shape; an offset moves it further.
+double shadowMargin(double radius, double offset) {
+    return std::ceil(1.5 * radius + offset) + 1.0;
+}
+
+}  // namespace
+
+double slabMargin(bool hovered) {
+    return shadowMargin(hovered ? 10 : 3, 2);
 }
 double glowMargin() {
-    return 2 * 10.0 + 2;
+    return shadowMargin(10, 0);
 }
-double backMargin() {
-    return 2 * 9.0 + 4;
+double backMargin(bool highlight) {
+    return shadowMargin(highlight ? 9 : 3, 2);
 }
 
 QImage slab(bool hovered, double w, double h, double ratio) {
     const QColor shadow = hovered ? rgbF(0, 0, 0, 0.35) : rgbF(0, 0, 0, 0.55);
-    return withShadow(w, h, slabMargin(), ratio, shadow, hovered ? 10 : 3, 2,
+    return withShadow(w, h, slabMargin(hovered), ratio, shadow, hovered ? 10 : 3, 2,
                       [w](QPainter& p, const QRectF& frame) {
                           p.fillPath(rounded(frame, SoloLayout::cornerRadius(w)),
                                      rgbF(0.1, 0.45, 0.2));
@@ -351,7 +360,7 @@ QImage glow(bool drawn, double w, double h, double ratio) {
 QImage back(SoloBackStyle style, bool highlight, double w, double h, double ratio) {
     const QColor gold = Palette::imperialGold();
     const QColor shadow = highlight ? withAlpha(gold, 0.85) : rgbF(0, 0, 0, 0.5);
-    return withShadow(w, h, backMargin(), ratio, shadow, highlight ? 9 : 3, 2,
+    return withShadow(w, h, backMargin(highlight), ratio, shadow, highlight ? 9 : 3, 2,
                       [&](QPainter& p, const QRectF& frame) {
                           if (style == SoloBackStyle::jade) {
                               paintJade(p, frame);

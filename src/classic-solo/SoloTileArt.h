@@ -43,10 +43,11 @@ QImage slab(bool hovered, double width, double height, double ratio);
 QImage glow(bool drawn, double width, double height, double ratio);
 QImage back(SoloBackStyle style, bool highlight, double width, double height, double ratio);
 
-// Margins in points around the slab, glow and back pictures.
-double slabMargin();
+// Margins in points around the slab, glow and back pictures: room for their shadows, no more,
+// since every transparent pixel around a tile is still drawn.
+double slabMargin(bool hovered);
 double glowMargin();
-double backMargin();
+double backMargin(bool highlight);
 
 // The four picture backs ("tile_back_bamboo", ...), painted over `rect`; false for another name.
 bool paintBackPicture(QPainter& painter, const QRectF& rect, const QString& name);
@@ -68,9 +69,7 @@ class SoloTileArt : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(double slabMargin READ slabMargin CONSTANT)
     Q_PROPERTY(double glowMargin READ glowMargin CONSTANT)
-    Q_PROPERTY(double backMargin READ backMargin CONSTANT)
 
 public:
     static SoloTileArt* create(QQmlEngine* engine, QJSEngine*);
@@ -87,9 +86,13 @@ public:
     Q_INVOKABLE QString backUrl(const QString& style, bool highlight, double width, double height,
                                 double ratio) const;
 
-    double slabMargin() const { return SoloTilePictures::slabMargin(); }
+    Q_INVOKABLE double slabMargin(bool hovered) const {
+        return SoloTilePictures::slabMargin(hovered);
+    }
+    Q_INVOKABLE double backMargin(bool highlight) const {
+        return SoloTilePictures::backMargin(highlight);
+    }
     double glowMargin() const { return SoloTilePictures::glowMargin(); }
-    double backMargin() const { return SoloTilePictures::backMargin(); }
 
 private:
     SoloTileArt() = default;

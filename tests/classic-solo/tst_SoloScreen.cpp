@@ -70,7 +70,10 @@ private:
         }
         fixture()->setProperty("autoStartBot", autoStartBot);
         fixture()->setProperty("showScreen", true);
-        return m_view->waitExposed() && screen();
+        // The pointer rests in a corner, so that no tooltip covers the pictures.
+        const bool shown = m_view->waitExposed() && screen();
+        QTest::mouseMove(m_view->window(), QPoint(2, 2));
+        return shown;
     }
     void resize(int width, int height) {
         m_view->window()->resize(width, height);

@@ -152,7 +152,8 @@ private Q_SLOTS:
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = m_view->item(QStringLiteral("chooserRow:connect"))) && row->isVisible());
         // Only the games this build has are offered.
-        QVERIFY(!m_view->item(QStringLiteral("chooserRow:solo")));
+        QVERIFY(m_view->item(QStringLiteral("chooserRow:solo")));
+        QVERIFY(!m_view->item(QStringLiteral("chooserRow:soloDuel")));
         m_view->grabAndKeep(QStringLiteral("watch-chooser"));
         m_view->click(row);
         QObject* autoPlay =

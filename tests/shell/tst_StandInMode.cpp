@@ -64,8 +64,15 @@ private Q_SLOTS:
         m_modes = content->property("modes").value<ModeRegistry*>();
         m_flows = content->property("flows").value<RootFlows*>();
         QVERIFY(m_modes && m_flows);
-        // Before the stand-in registers, nothing of it is offered.
-        QVERIFY(!shown("classicButton"));
+        // Before the stand-in registers, nothing of it is offered: the Classic flyout holds
+        // Classic Solo only.
+        m_view->click(item("classicButton"));
+        QQuickItem* flyout = item("classicFlyout");
+        QTRY_VERIFY(flyout->isVisible());
+        QVERIFY(ViewHarness::item(flyout, QStringLiteral("flyout:Solo")));
+        QVERIFY(!ViewHarness::item(flyout, QStringLiteral("flyout:Stand-in")));
+        m_view->click(item("classicButton"));
+        QTRY_VERIFY(!flyout->isVisible());
         QQmlComponent component(&m_view->engine());
         component.setData(kStandIn, QUrl());
         auto* standIn = qobject_cast<ModeEntry*>(component.create());

@@ -125,7 +125,7 @@ Item {
         // Each hand moves the felt on to the next room, never to the Snow Temple.
         function onNewGameStarting() {
             if (screen.vm)
-                screen.vm.advanceRoomExcluding([3])
+                screen.vm.advanceRoomExcluding(["Snow Temple"])
         }
     }
 

@@ -15,12 +15,15 @@ Item {
         objectName: "feltPicture"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        smooth: true
-        sourceSize: Qt.size(Math.min(2560, Screen.width * Screen.devicePixelRatio),
-                            Math.min(1440, Screen.height * Screen.devicePixelRatio))
+        // Decoded at the felt's own size and drawn pixel for pixel: a software renderer draws
+        // an unfiltered picture of the screen's size several times faster than a scaled one.
+        smooth: false
+        sourceSize: Qt.size(Math.ceil(felt.width * Screen.devicePixelRatio),
+                            Math.ceil(felt.height * Screen.devicePixelRatio))
         source: felt.vm ? SceneryArt.plateUrl(felt.vm.currentBackground) : ""
     }
     Rectangle {
+        objectName: "feltShade"
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.4)
     }

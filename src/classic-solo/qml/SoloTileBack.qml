@@ -19,7 +19,7 @@ Item {
 
     Image {
         objectName: "backPicture"
-        readonly property real margin: SoloTileArt.backMargin
+        readonly property real margin: SoloTileArt.backMargin(back.highlight)
         x: -margin
         y: -margin - (back.highlight ? 4 : 0)
         width: back.w + 2 * margin

@@ -74,7 +74,7 @@ Item {
         }
         // The slab with its shadow; it does not turn with the face.
         Image {
-            readonly property real margin: SoloTileArt.slabMargin
+            readonly property real margin: SoloTileArt.slabMargin(view.hovered)
             x: -margin
             y: -margin
             width: view.tileWidth + 2 * margin

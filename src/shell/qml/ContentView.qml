@@ -138,11 +138,12 @@ Item {
         models: models
         flows: flows
     }
-    // 7. Esc stops the Connect bot, wherever the pointer is.
+    // 7. Esc stops the Connect bot, wherever the pointer is, while Connect is on show: a mode's
+    // screen has its own Esc, and two live ones would both be dead.
     Shortcut {
         objectName: "stopBot"
         sequence: "Escape"
-        enabled: autoPlay.isActive
+        enabled: autoPlay.isActive && router.connectHud
         onActivated: autoPlay.stop(true)
     }
     // 8-11. The lobbies.

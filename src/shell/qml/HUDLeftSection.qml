@@ -13,7 +13,7 @@ HUDBar {
     radius: 12
     spacing: 16
 
-    HUDIconButton {
+    SymbolButton {
         objectName: "backToMenu"
         anchors.verticalCenter: parent.verticalCenter
         visible: !!section.vm && section.vm.gameStateName === "playing"
@@ -70,7 +70,7 @@ HUDBar {
             }
         }
     }
-    HUDIconButton {
+    SymbolButton {
         objectName: "openShop"
         anchors.verticalCenter: parent.verticalCenter
         symbol: "plus.circle.fill"

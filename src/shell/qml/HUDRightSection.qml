@@ -12,10 +12,11 @@ HUDBar {
     radius: 12
     spacing: 16
 
-    HUDIconButton {
+    SymbolButton {
         objectName: "effectsSwitch"
         anchors.verticalCenter: parent.verticalCenter
-        readonly property bool muted: !!section.vm && section.vm.isMuted
+        // The sound manager's own switch, so that every screen shows the same state.
+        readonly property bool muted: SoundManager.isSfxMuted
         symbol: muted ? "speaker.slash.fill" : "speaker.wave.2.fill"
         color: muted ? "#ff3b30" : section.primary
         size: 20
@@ -30,7 +31,7 @@ HUDBar {
             anchors.centerIn: parent
             size: 20
             kind: "music"
-            muted: !!section.vm && section.vm.isMusicMuted
+            muted: SoundManager.isMusicMuted
             color: section.primary
         }
         MouseArea {
@@ -45,7 +46,7 @@ HUDBar {
             text: qsTranslate("shell", "Mute or unmute background music")
         }
     }
-    HUDIconButton {
+    SymbolButton {
         objectName: "restartLevel"
         anchors.verticalCenter: parent.verticalCenter
         visible: !!section.vm && section.vm.gameStateName === "playing"
@@ -55,7 +56,7 @@ HUDBar {
         tooltip: qsTranslate("shell", "Restart Level")
         onClicked: section.vm.startNewGame(true, true)
     }
-    HUDIconButton {
+    SymbolButton {
         objectName: "openSettings"
         anchors.verticalCenter: parent.verticalCenter
         visible: !section.vm || section.vm.gameStateName !== "playing"

@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.ClassicSolo
 import Divoziz.Duel
 import Divoziz.Shell
 import Divoziz.Bump
@@ -38,13 +39,28 @@ ModeRegistry {
         key: "solo"
         title: QT_TRANSLATE_NOOP("shell", "Solo")
         menuGroup: "classic"
+        // The screen draws its own felt and weather over the room's still plate.
+        stillBackdrop: true
         settingsTab: QT_TRANSLATE_NOOP("shell", "Classic")
+        settingsPage: Component {
+            ClassicSettingsPage { game: modes.models.soloGame }
+        }
         helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
         helpPage: Component {
             ClassicPage {}
         }
         watchTitle: QT_TRANSLATE_NOOP("shell", "Solo Divoziz")
         watchSubtitle: QT_TRANSLATE_NOOP("shell", "The bot builds winning hands")
+        screen: Component {
+            SoloDivozizView {
+                game: modes.models.soloGame
+                vm: modes.models.vm
+                particleBridge: modes.models.particleBridge
+                autoStartBot: modes.flows.autoStartsBot("solo")
+                onExit: modes.flows.closeScreen("solo")
+                onShop: modes.flows.showShop = true
+            }
+        }
     }
     ModeEntry {
         key: "duel"

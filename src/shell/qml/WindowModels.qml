@@ -1,6 +1,7 @@
 import QtQuick
 import Divoziz.Connect
 import Divoziz.Scenery
+import Divoziz.ClassicSolo
 import Divoziz.Duel
 import Divoziz.Shell
 
@@ -12,6 +13,9 @@ QtObject {
         boardShape: 1  // the landscape board of the main window
     }
     readonly property ParticleBridge particleBridge: ParticleBridge {}
+    readonly property SoloGameModel soloGame: SoloGameModel {
+        objectName: "soloGame"
+    }
     // The Connect Duel, with its two race boards.
     readonly property DuelManager duelManager: DuelManager {
         objectName: "duelManager"

@@ -105,7 +105,7 @@ Row {
 
     Shortcut {
         objectName: "takeOverShortcut"
-        sequence: "Esc"
+        sequence: "Escape"
         enabled: bar.visible && bar.autoPlay.isActive
         onActivated: bar.autoPlay.stop()
     }
