@@ -265,6 +265,48 @@ private Q_SLOTS:
         m_view->grabAndKeep(QStringLiteral("bump-journey-map"));
     }
 
+    // Level 3 counts its 150 moves down and is lost on the last; Retry plays it again.
+    void aJourneyLevelRunsOutOfMoves() {
+        click("classicCard4");
+        QTRY_VERIFY(shown("bumpPlay"));
+        model()->newJourney(3);
+        QCOMPARE(ViewHarness::item(item("panelMoves"), QStringLiteral("counterValue"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("0 / 150  (150 left)"));
+        QVERIFY(
+            model()->loadPosition(position({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 149)));
+        press(Qt::Key_Left);
+        QTRY_VERIFY(shown("bumpLossPanel"));
+        QCOMPARE(text("lossTitle"), QStringLiteral("Out of moves"));
+        QCOMPARE(buttonTitle("endButton:retry"), QStringLiteral("Retry"));
+        click("endButton:retry");
+        QTRY_VERIFY(!item("bumpLossPanel"));
+        QCOMPARE(model()->levelId(), 3);
+        QCOMPARE(model()->moves(), 0);
+    }
+
+    // The last level has no level after it: Replay and Map only. A narrow space stacks the
+    // buttons.
+    void theLastLevelOffersReplayAndMap() {
+        model()->newJourney(15);
+        QVERIFY(model()->loadPosition(position(
+            {12, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})));
+        press(Qt::Key_Left);
+        QTRY_VERIFY(shown("bumpJourneyResult"));
+        QVERIFY(!item("endButton:next"));
+        QVERIFY(item("endButton:replay") && item("endButton:map"));
+        QQuickItem* replay = item("endButton:replay");
+        QQuickItem* map = item("endButton:map");
+        QCOMPARE(replay->mapToScene({0, 0}).y(), map->mapToScene({0, 0}).y());
+        resize(240, 640);
+        QTRY_VERIFY(map->mapToScene({0, 0}).y() > replay->mapToScene({0, 0}).y());
+        m_view->grabAndKeep(QStringLiteral("bump-narrow-result"));
+        resize(1280, 720);
+        click("endButton:map");
+        QTRY_VERIFY(shown("bumpHome"));
+    }
+
     void zenRescuesAStuckBoard() {
         click("zenCard");
         QTRY_VERIFY(shown("bumpPlay"));
@@ -302,6 +344,13 @@ private Q_SLOTS:
         QTRY_VERIFY(bot()->isActive());
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));
         QTRY_VERIFY(!bot()->isActive());
+        // Going home stops it too.
+        click("panelBotPlay");
+        QTRY_VERIFY(bot()->isActive());
+        backHome();
+        QVERIFY(!bot()->isActive());
+        click("classicCard4");
+        QTRY_VERIFY(shown("bumpPlay"));
     }
 
     // Recording mode hides the chrome only while the bot plays as well.
@@ -415,6 +464,21 @@ private Q_SLOTS:
         m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
         QTRY_VERIFY(shown("bumpEffectsLab"));
         m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+        QTRY_VERIFY(!shown("bumpEffectsLab"));
+        // So does a long press of a second on the title; a shorter one does nothing.
+        QQuickItem* title = item("bumpTitleBlock");
+        const QPoint at = title->mapToScene(title->boundingRect().center()).toPoint();
+        auto hold = [&](int ms) {
+            QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWait(ms);
+            QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+        hold(500);
+        QTest::qWait(100);
+        QVERIFY(!shown("bumpEffectsLab"));
+        hold(1300);
+        QTRY_VERIFY(shown("bumpEffectsLab"));
+        hold(1300);
         QTRY_VERIFY(!shown("bumpEffectsLab"));
     }
 
