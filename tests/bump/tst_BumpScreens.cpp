@@ -262,7 +262,10 @@ private Q_SLOTS:
         QVERIFY(item("levelButton2")->property("unlocked").toBool());
         QVERIFY(!ViewHarness::item(item("levelButton2"), QStringLiteral("levelLock"))->isVisible());
         QVERIFY(!item("levelButton3")->property("unlocked").toBool());
+        item("bumpHomeScroller")->setProperty("contentY", 380);
+        QTest::qWait(400);
         m_view->grabAndKeep(QStringLiteral("bump-journey-map"));
+        item("bumpHomeScroller")->setProperty("contentY", 0);
     }
 
     // Level 3 counts its 150 moves down and is lost on the last; Retry plays it again.
