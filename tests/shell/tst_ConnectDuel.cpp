@@ -31,6 +31,12 @@ private:
     NearbySettings m_nearby;
     std::unique_ptr<ViewHarness> m_view;
 
+    // A picture of the window for the developer, without the day's bonus notice over it.
+    void keep(const QString& name) {
+        EconomyManager::shared().setShowDailyReward(false);
+        QTest::qWait(400);
+        m_view->grabAndKeep(name);
+    }
     QQuickItem* item(const char* name) const { return m_view->item(QString::fromUtf8(name)); }
     QObject* models() const { return item("contentView")->property("models").value<QObject*>(); }
     QObject* flows() const { return item("contentView")->property("flows").value<QObject*>(); }
@@ -158,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(notice);
         QTRY_VERIFY(notice->property("visible").toBool());
         QVERIFY(!item("duelLobby"));
-        m_view->grabAndKeep(QStringLiteral("duel-orbs-needed"));
+        keep(QStringLiteral("duel-orbs-needed"));
         QVERIFY(clickVisible("orbsNeededClose"));
         QTRY_VERIFY(!notice->property("visible").toBool());
         QCOMPARE(route(), QStringLiteral("menu"));
@@ -170,7 +176,7 @@ private Q_SLOTS:
         setSharedOrbBalance(20);
         QVERIFY(openLobbyFromTheMenu());
         QVERIFY(nearby()->isDiscovering());
-        m_view->grabAndKeep(QStringLiteral("duel-lobby-window"));
+        keep(QStringLiteral("duel-lobby-window"));
         QVERIFY(clickVisible("botCard"));
         QCOMPARE(EconomyManager::shared().orbBalance(), 15);
         QTRY_COMPARE(route(), QStringLiteral("duel"));
@@ -181,17 +187,17 @@ private Q_SLOTS:
         qobject_cast<BotPlayer*>(duel()->opponent())
             ->setThinkTimeOverride(duel::SecondsRange{10000, 10000});
         QTRY_VERIFY(item("countdownOverlay")->opacity() == 1.0);
-        m_view->grabAndKeep(QStringLiteral("duel-countdown"));
+        keep(QStringLiteral("duel-countdown"));
         pump(3.1);
         QCOMPARE(duel()->stateName(), QStringLiteral("racing"));
         QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("duel-race-window"));
+        keep(QStringLiteral("duel-race-window"));
         QVERIFY(clearByClicks());
         QCOMPARE(duel()->stateName(), QStringLiteral("finished"));
         QCOMPARE(duel()->lastWinnerName(), QStringLiteral("localPlayer"));
         QVERIFY(waitForTheCard());
         QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("VICTORY"));
-        m_view->grabAndKeep(QStringLiteral("duel-victory-window"));
+        keep(QStringLiteral("duel-victory-window"));
         // The player's clear earned its own rewards (a first best time, say); the rematch costs 5.
         const qint64 won = EconomyManager::shared().orbBalance();
         QVERIFY(won >= 15);
@@ -219,12 +225,12 @@ private Q_SLOTS:
         bot->setAvoidsDeadEnds(true);
         pump(4);
         QTRY_VERIFY(item("pipCard") && item("pipCard")->isVisible());
-        m_view->grabAndKeep(QStringLiteral("duel-race-pip-window"));
+        keep(QStringLiteral("duel-race-pip-window"));
         QVERIFY(pumpUntil([&] { return duel()->stateName() == u"finished"; }, 600));
         QCOMPARE(duel()->lastWinnerName(), QStringLiteral("opponent"));
         QVERIFY(waitForTheCard());
         QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("DEFEAT"));
-        m_view->grabAndKeep(QStringLiteral("duel-defeat-window"));
+        keep(QStringLiteral("duel-defeat-window"));
         QVERIFY(clickVisible("mainMenuButton"));
         QTRY_COMPARE(route(), QStringLiteral("menu"));
         duel()->setUsePiPLayout(false);
@@ -241,7 +247,7 @@ private Q_SLOTS:
         const QString ours = nearby()->myPeerID().peerId;
         const QString theirs = other.myPeerID().peerId;
         QVERIFY(pumpUntil([&] { return item(("nearbyPeer:" + theirs).toUtf8().constData()); }));
-        m_view->grabAndKeep(QStringLiteral("duel-lobby-peer"));
+        keep(QStringLiteral("duel-lobby-peer"));
         QVERIFY(pumpUntil([&] {
             return std::any_of(other.discoveredPeers().begin(), other.discoveredPeers().end(),
                                [&](const NearbyPeer& peer) { return peer.peerId == ours; });
@@ -296,7 +302,7 @@ private Q_SLOTS:
                 QTRY_VERIFY2(qAbs(fill->width() - bar->width() * board->progress()) < 1, side);
             }
             if (!byEscape) {
-                m_view->grabAndKeep(QStringLiteral("duel-watched-window"));
+                keep(QStringLiteral("duel-watched-window"));
                 QVERIFY(clickVisible("duelSpectateStop"));
             } else {
                 m_view->pressKeys(QKeySequence(Qt::Key_Escape));
@@ -318,7 +324,7 @@ private Q_SLOTS:
         m_view->click(ViewHarness::item(toggle, QStringLiteral("toggleSwitch")));
         QVERIFY(duel()->usePiPLayout());
         QCOMPARE(Defaults::shared().boolValue(DuelManager::kPiPLayoutKey, false), true);
-        m_view->grabAndKeep(QStringLiteral("duel-settings-connect"));
+        keep(QStringLiteral("duel-settings-connect"));
         m_view->click(ViewHarness::item(toggle, QStringLiteral("toggleSwitch")));
         QCOMPARE(Defaults::shared().boolValue(DuelManager::kPiPLayoutKey, true), false);
         QVERIFY(clickVisible("doneButton"));

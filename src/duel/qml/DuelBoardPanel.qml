@@ -48,8 +48,11 @@ Item {
         vm: panel.board
         particleBridge: panel.particleBridge
         screenSize: Qt.size(0, 0)
-        layer.enabled: panel.fogAmount > 0
-        layer.effect: FastBlur { radius: 16 * panel.fogAmount }
+        // The board is drawn into a picture of its own, redrawn only when the board changes: the
+        // frames in between (the weather, the other board, the bar) take it as it is.
+        layer.enabled: true
+        layer.smooth: true
+        layer.effect: panel.fogAmount > 0 ? fogBlur : null
         transform: [
             Rotation {
                 origin.x: boardView.width / 2
@@ -66,6 +69,11 @@ Item {
                 yScale: xScale
             }
         ]
+    }
+
+    Component {
+        id: fogBlur
+        FastBlur { radius: 16 * panel.fogAmount }
     }
 
     FogOverlay {
