@@ -295,6 +295,24 @@ const std::unordered_map<QString, Drawer>& drawers() {
              pen.fill(polyline({{3, 10.5}, {6.5, 14.5}, {0.5, 14.5}, {3, 10.5}}));
              pen.fill(polyline({{21, 13.5}, {17.5, 9.5}, {23.5, 9.5}, {21, 13.5}}));
          }},
+        {QStringLiteral("shuffle"),
+         [](Pen& pen) {
+             // Two paths that cross, each ending in an arrow on the right.
+             QPainterPath down;
+             down.moveTo(2.5, 6.5);
+             down.lineTo(6, 6.5);
+             down.cubicTo(12, 6.5, 11, 17.5, 17, 17.5);
+             down.lineTo(20.5, 17.5);
+             QPainterPath up;
+             up.moveTo(2.5, 17.5);
+             up.lineTo(6, 17.5);
+             up.cubicTo(12, 17.5, 11, 6.5, 17, 6.5);
+             up.lineTo(20.5, 6.5);
+             pen.stroke(down, 2.2);
+             pen.stroke(up, 2.2);
+             pen.stroke(arrowHead({21.5, 6.5}, 0), 2.2);
+             pen.stroke(arrowHead({21.5, 17.5}, 0), 2.2);
+         }},
         {QStringLiteral("arrow.uturn.backward"),
          [](Pen& pen) {
              QPainterPath path;

@@ -62,9 +62,7 @@ bool TripleMatchGame::tap(std::int64_t id) {
     const TMTile tile = *at;
     board.erase(at);
     // Step 3. Into the tray beside its own kind.
-    const auto lastAlike = std::find_if(tray.rbegin(), tray.rend(),
-                                        [&tile](const TMTile& t) { return t.kind == tile.kind; });
-    tray.insert(lastAlike == tray.rend() ? tray.end() : lastAlike.base(), tile);
+    tray.insert(tray.begin() + static_cast<std::ptrdiff_t>(landingIndex(tray, tile.kind)), tile);
     ++moves;
     // Step 4. Three alike vanish.
     const auto alike = std::count_if(tray.begin(), tray.end(),
@@ -80,6 +78,15 @@ bool TripleMatchGame::tap(std::int64_t id) {
         status = Status::lost;
     }
     return true;
+}
+
+std::size_t TripleMatchGame::landingIndex(const std::vector<TMTile>& tray, SoloTile kind) {
+    const auto lastAlike = std::find_if(tray.rbegin(), tray.rend(),
+                                        [kind](const TMTile& t) { return t.kind == kind; });
+    if (lastAlike == tray.rend()) {
+        return tray.size();
+    }
+    return static_cast<std::size_t>(std::distance(tray.begin(), lastAlike.base()));
 }
 
 bool TripleMatchGame::undo() {

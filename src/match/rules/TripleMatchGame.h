@@ -102,6 +102,10 @@ struct TripleMatchGame {
     void shuffle(std::uint64_t shuffleSeed);
     std::optional<TMTile> hint() const;
 
+    // Where a tile of `kind` lands in `tray`: right after the last tile of its kind, else at the
+    // end.
+    static std::size_t landingIndex(const std::vector<TMTile>& tray, SoloTile kind);
+
     // The deal's parts, in the order the constructor uses them.
     static std::vector<TMPosition> makeLayout(int layers);
     static std::vector<int> removalOrder(const TMCover& cover, MergeRNG& rng);

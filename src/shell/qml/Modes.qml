@@ -2,6 +2,7 @@ import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
 import Divoziz.Duel
+import Divoziz.Match
 import Divoziz.Shell
 import Divoziz.Bump
 
@@ -143,10 +144,21 @@ ModeRegistry {
         key: "match"
         title: QT_TRANSLATE_NOOP("shell", "Match")
         menuGroup: "main"
+        // The screen draws its own felt over the room's still plate.
+        stillBackdrop: true
         settingsTab: QT_TRANSLATE_NOOP("shell", "Match")
+        settingsPage: Component {
+            MatchSettingsPage { vm: modes.models.vm }
+        }
         helpTopic: QT_TRANSLATE_NOOP("shell", "Match")
         helpPage: Component {
             MatchPage {}
+        }
+        screen: Component {
+            TripleMatchView {
+                vm: modes.models.vm
+                onExit: modes.flows.closeScreen("match")
+            }
         }
     }
 }
