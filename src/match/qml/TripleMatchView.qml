@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.ClassicSolo
 import Divoziz.Match
 import "internal"
 
@@ -26,7 +27,7 @@ Item {
     }
 
     // 1. The felt.
-    MatchFelt {
+    SoloFelt {
         anchors.fill: parent
         vm: view.vm
     }

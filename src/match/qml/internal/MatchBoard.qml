@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.ClassicSolo
 import Divoziz.Match
 
 // The layered pile, 8.6 tile widths by 5.6 rows, anchored at its top left. Tiles are drawn in
@@ -52,12 +53,12 @@ Item {
             cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
             scale: shown && onPile ? 1 : 0.00001
             opacity: shown && onPile ? 1 : 0
-            Behavior on scale { MatchSpring {} }
-            Behavior on opacity { MatchSpring {} }
+            Behavior on scale { Spring {} }
+            Behavior on opacity { Spring {} }
             Component.onCompleted: shown = true
             onClicked: board.game.tapTile(tileId)
 
-            MatchTileFace {
+            SoloTileView {
                 assetName: tile.assetName
                 displayName: tile.displayName
                 role: "floater"
@@ -75,5 +76,11 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.38)
             }
         }
+    }
+
+    // The spring every tile moves with.
+    component Spring: SpringNumber {
+        response: board.game.springResponse
+        dampingFraction: board.game.springDamping
     }
 }

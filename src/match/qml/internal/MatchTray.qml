@@ -1,5 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
+import Divoziz.ClassicSolo
 import Divoziz.Match
 
 // The tray: one dark slot per place, and the tray's tiles over them left to right. A tile taken
@@ -71,13 +72,13 @@ Rectangle {
                 y: 3
                 width: tray.slotWidth - 6
                 height: tray.face
-                Behavior on x { MatchSpring {} }
+                Behavior on x { Spring {} }
                 scale: clearing ? 0.00001 : 1
                 opacity: clearing ? 0 : 1
-                Behavior on scale { MatchSpring {} }
-                Behavior on opacity { MatchSpring {} }
+                Behavior on scale { Spring {} }
+                Behavior on opacity { Spring {} }
 
-                MatchTileFace {
+                SoloTileView {
                     id: face
                     assetName: trayTile.assetName
                     displayName: trayTile.displayName
@@ -99,12 +100,12 @@ Rectangle {
                 // back by an undo grows in its slot.
                 ParallelAnimation {
                     id: flight
-                    MatchSpring { target: flightShift; property: "x"; to: 0 }
-                    MatchSpring { target: flightShift; property: "y"; to: 0 }
-                    MatchSpring { target: flightScale; property: "xScale"; to: 1 }
-                    MatchSpring { target: flightScale; property: "yScale"; to: 1 }
+                    Spring { target: flightShift; property: "x"; to: 0 }
+                    Spring { target: flightShift; property: "y"; to: 0 }
+                    Spring { target: flightScale; property: "xScale"; to: 1 }
+                    Spring { target: flightScale; property: "yScale"; to: 1 }
                 }
-                MatchSpring {
+                Spring {
                     id: growIn
                     target: face
                     property: "scale"
@@ -127,5 +128,11 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The spring every tile moves with.
+    component Spring: SpringNumber {
+        response: tray.game.springResponse
+        dampingFraction: tray.game.springDamping
     }
 }
