@@ -41,7 +41,7 @@ void BM_MatchFrames(benchmark::State& state) {
         return;
     }
     auto* game = screen->root->property("game").value<TripleMatchModel*>();
-    if (game->game().totalTiles != 96 || game->trayCapacity() != 5) {
+    if (!game || game->game().totalTiles != 96 || game->trayCapacity() != 5) {
         state.SkipWithError("the pile is not Expert's");
         return;
     }
