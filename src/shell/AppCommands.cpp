@@ -2,11 +2,17 @@
 
 #include <QDesktopServices>
 
+#include "foundation/BuildSettings.h"
+#include "platform/MemoryRelease.h"
 #include "shell/AppDelegate.h"
 #include "shell/AspectRatioLock.h"
-#include "foundation/BuildSettings.h"
 
 AppCommands::AppCommands(QObject* parent) : QObject(parent) {
+    // The render thread releases its caches on its next turn; the freed memory is handed back
+    // once it has.
+    m_trim.setSingleShot(true);
+    m_trim.setInterval(kTrimDelay);
+    connect(&m_trim, &QTimer::timeout, this, [] { MemoryRelease::releaseFreedMemory(); });
     if (AppDelegate* delegate = AppDelegate::current()) {
         m_updater = &delegate->updater();
     } else {
@@ -34,6 +40,13 @@ void AppCommands::registerMainWindow(QQuickWindow* window, QQuickItem* content) 
 
 void AppCommands::resizeWindow(double width, double height, bool largest) {
     resizeMainWindow(m_window, m_content, width, height, largest);
+}
+
+void AppCommands::releaseCachedResources() {
+    if (m_window) {
+        m_window->releaseResources();
+    }
+    m_trim.start();
 }
 
 void AppCommands::openExternal(const QUrl& url) {

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 #include "platform/Updater.h"
@@ -22,6 +24,7 @@ class AppCommands : public QObject {
     Q_PROPERTY(QUrl privacyUrl READ privacyUrl CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 public:
+    static constexpr std::chrono::milliseconds kTrimDelay{300};
     explicit AppCommands(QObject* parent = nullptr);
 
     bool canCheckForUpdates() const { return m_updater->canCheckForUpdates(); }
@@ -36,6 +39,10 @@ public:
     // Opens a window of the application by its identifier ("how-to-play").
     Q_INVOKABLE void openWindow(const QString& identifier) { Q_EMIT windowRequested(identifier); }
     Q_INVOKABLE void openExternal(const QUrl& url);
+    // After a change of screen: the renderer's pooled buffers and pipelines and what the C library
+    // keeps of freed memory go back, so that screen after screen (board after board of Watch Bot
+    // Play) the game holds what the screen in front needs, not the most any screen ever needed.
+    Q_INVOKABLE void releaseCachedResources();
 
     QQuickWindow* mainWindow() const { return m_window; }
 
@@ -48,4 +55,5 @@ private:
     std::unique_ptr<Updater> m_ownUpdater;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_content;
+    QTimer m_trim;
 };

@@ -11,6 +11,7 @@
 #include "connect/DivozizViewModel.h"
 #include "duel/AutoPlayController.h"
 #include "foundation/AppLanguageStore.h"
+#include "platform/MemoryRelease.h"
 #include "shell/AppDelegate.h"
 
 namespace {
@@ -34,6 +35,8 @@ void startWatchBotFromEnvironment(QQmlApplicationEngine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread exists: the memory pools stay few and compact over hours of play.
+    MemoryRelease::configureAllocator();
     // The ink simulation draws with OpenGL; the choice must precede the first window.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmoor"));

@@ -101,8 +101,22 @@ private Q_SLOTS:
         QVERIFY(m_view->item(QStringLiteral("backToMenu"))->isVisible());
         // The board fills the area between the HUD rows: 1209 x (680 - 76 - 124) at the least.
         QVERIFY(board->height() >= 480 - 1);
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("connect-board"));
+        // A second after a change of screen the renderer hands back its pooled buffers and
+        // pipelines; the board is drawn on as before.
+        QTest::qWait(1500);
+        const QImage drawn = m_view->grabAndKeep(QStringLiteral("connect-board"));
+        const QRect area =
+            board->mapRectToScene(QRectF(0, 0, board->width(), board->height()))
+                .toRect()
+                .intersected(QRect(QPoint(0, 0), drawn.deviceIndependentSize().toSize()));
+        QSet<QRgb> colours;
+        for (int y = area.top(); y < area.bottom(); y += 7) {
+            for (int x = area.left(); x < area.right(); x += 7) {
+                colours.insert(
+                    drawn.pixel(x * drawn.devicePixelRatio(), y * drawn.devicePixelRatio()));
+            }
+        }
+        QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size())));
         m_view->click(m_view->item(QStringLiteral("backToMenu")));
         QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
     }

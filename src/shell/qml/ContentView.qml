@@ -82,6 +82,18 @@ Item {
                 MaterialSimulationManager.burst()
         }
     }
+    // A screen that has gone leaves pooled drawing resources and freed memory behind: they go
+    // back shortly after every change of screen (once its items have been taken down), so that
+    // board after board the game holds no more than the screen in front needs.
+    Connections {
+        target: router
+        function onRouteChanged() { releaseAfterScreenChange.restart() }
+    }
+    Timer {
+        id: releaseAfterScreenChange
+        interval: 1000
+        onTriggered: AppCommands.releaseCachedResources()
+    }
     Component.onCompleted: {
         AppEnvironment.openGameSettings = (tab) => flows.openGameSettings(tab)
         setUp()

@@ -1,0 +1,30 @@
+#include "platform/MemoryRelease.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace MemoryRelease {
+
+namespace {
+// Two pools: the main thread's and one that the render thread and the helpers share.
+constexpr int kPools = 2;
+// Blocks from 64 KB (a tile picture at a pixel ratio of 2, a texture, a vertex buffer) are
+// mapped on their own; below, blocks are small enough to pack.
+constexpr int kMappedFromBytes = 64 * 1024;
+}  // namespace
+
+void configureAllocator() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, kPools);
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
+}
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace MemoryRelease

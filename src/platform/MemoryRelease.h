@@ -1,0 +1,19 @@
+#pragma once
+// Keeping the C library's memory pools from growing with the hours. The C library keeps what a
+// program frees for its own later use, in one pool per thread by default, and serves middle-sized
+// blocks (pictures, textures, vertex buffers) from those pools too: board after board of Watch Bot
+// Play, each of a different size and room, left the pools fuller of scattered free space than of
+// anything the game still held. With few pools, large blocks mapped on their own (and handed back
+// the moment they are freed) and the free parts released after every change of screen, the
+// resident size stays at what the game holds.
+
+namespace MemoryRelease {
+
+// Few pools and a fixed size above which blocks are mapped on their own. Called first thing in
+// main, before any thread starts; a no-op where the C library has no such settings.
+void configureAllocator();
+
+// Returns the free parts of every pool to the system; a no-op where the C library cannot.
+void releaseFreedMemory();
+
+}  // namespace MemoryRelease
