@@ -378,7 +378,7 @@ QImage glow(const QString& kind, int env, double width, double height, double ra
 
 }  // namespace TileImages
 
-TileImageProvider::TileImageProvider() : CachedImageProvider(192 * 1024 * 1024) {}
+TileImageProvider::TileImageProvider() : CachedImageProvider(kCacheBytes) {}
 
 double TileImageProvider::bodyMargin(int environment, bool hovering) {
     // A shadow of radius r reaches about 1.5 r beyond the shape.

@@ -23,6 +23,10 @@ public:
     static double glowMargin(const QString& kind, double width);
 
     static constexpr const char* kName = "divoziz";
+    // The painted pictures kept for reuse, by their bytes: a board's faces, bodies and glows take
+    // at most about 16 MB (the largest tiles at a pixel ratio of 2), so this holds the board in
+    // play and the last few, and boards of other rooms and sizes fall out instead of piling up.
+    static constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
 
 protected:
     QImage render(const QString& id) const override;
