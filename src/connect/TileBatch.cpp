@@ -59,15 +59,24 @@ public:
         // The children are members, and go before the texture their materials point at.
         removeAllChildNodes();
     }
-    void setTexture(QSGTexture* t) {
+    LayerRoot(const LayerRoot&) = delete;
+    LayerRoot& operator=(const LayerRoot&) = delete;
+    // Every material takes the new texture before any node is marked (marking compares the
+    // materials of a batch), and only then does the old texture go.
+    void replaceTexture(std::unique_ptr<QSGTexture> fresh, quint64 revision) {
         for (std::size_t i = 0; i < m_parts.size(); ++i) {
             Part& part = m_parts[i];
-            part.material.setTexture(t);
+            part.material.setTexture(fresh.get());
             // After the texture, which sets blending from its own alpha channel.
             part.material.setFlag(QSGMaterial::Blending, i != 1);
+        }
+        for (Part& part : m_parts) {
             part.node.markDirty(DirtyMaterial);
         }
+        m_texture.swap(fresh);
+        m_revision = revision;
     }
+    bool hasTexture(quint64 revision) const { return m_texture && m_revision == revision; }
     void setQuads(int index, const std::vector<TileBatch::Quad>& quads, double spin) {
         Part& part = m_parts[static_cast<std::size_t>(index)];
         if (quads.empty()) {
@@ -94,15 +103,14 @@ public:
         fillQuads(part.node, quads, spin);
     }
 
-    std::unique_ptr<QSGTexture> texture;
-    quint64 revision = 0;
-
 private:
     struct Part {
         QSGGeometryNode node;
         QSGTextureMaterial material;
     };
     std::array<Part, 3> m_parts;
+    std::unique_ptr<QSGTexture> m_texture;
+    quint64 m_revision = 0;
 };
 
 }  // namespace
@@ -514,15 +522,14 @@ QSGNode* TileLayerView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!root) {
         root = new LayerRoot;
     }
-    if (!root->texture || root->revision != m_pictureRevision) {
-        root->texture.reset(
+    if (!root->hasTexture(m_pictureRevision)) {
+        std::unique_ptr<QSGTexture> fresh(
             window()->createTextureFromImage(m_picture, QQuickWindow::TextureHasAlphaChannel));
-        root->revision = m_pictureRevision;
-        if (!root->texture) {
+        if (!fresh) {
             delete root;
             return nullptr;
         }
-        root->setTexture(root->texture.get());
+        root->replaceTexture(std::move(fresh), m_pictureRevision);
     }
     // In drawing order: the faces blended, their insides opaque over them, the darkening of
     // the covered ones over those.
