@@ -25,7 +25,12 @@ struct Player {
     int connects = 0;
     int losses = 0;
 
-    explicit Player(quint16 basePort) : transport(NearbySettings::loopback(basePort)) {
+    explicit Player(quint16 basePort, std::chrono::milliseconds silence = 2000ms)
+        : transport([&] {
+              auto settings = NearbySettings::loopback(basePort);
+              settings.silenceLimit = silence;
+              return settings;
+          }()) {
         transport.setOnMessageReceived([this](const DuelMessage& m) { received.push_back(m); });
         transport.setOnPlayerDisconnected([this] { ++losses; });
         transport.setOnPeerConnected([this] { ++connects; });
@@ -177,6 +182,17 @@ private Q_SLOTS:
                          .beaconPort,
                      lan.beaconPort);
         }
+        // A silent peer may be given longer, never less than the heartbeats need.
+        QCOMPARE(lan.silenceLimit, 2000ms);
+        QCOMPARE(
+            NearbySettings::from(std::nullopt, std::nullopt, QStringLiteral("15000")).silenceLimit,
+            15000ms);
+        for (const char* silence : {"500", "1999", "60001", "soon"}) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DIVOZIZ_NEARBY_SILENCE_MS"));
+            QCOMPARE(NearbySettings::from(std::nullopt, std::nullopt, QString::fromLatin1(silence))
+                         .silenceLimit,
+                     2000ms);
+        }
     }
 
     void twoCopiesFindInviteAcceptAndExchangeEveryKindInOrder() {
@@ -228,6 +244,20 @@ private Q_SLOTS:
         QVERIFY(!ann->transport.isConnected());
         QCOMPARE(ann->transport.remotePlayerName(), std::nullopt);
         QVERIFY(waitFor([&] { return raw->closedByPeer; }));
+    }
+
+    // With a longer limit from the settings, the same silence is waited out.
+    void aLongerSilenceLimitWaitsLonger() {
+        ann = std::make_unique<Player>(base, 6000ms);
+        auto raw = connectRawPeer();
+        QVERIFY(raw);
+        const auto silentSince = clock->scheduler().nowMs();
+        step(*clock, 5750ms);
+        QCOMPARE(ann->losses, 0);
+        QVERIFY(ann->transport.isConnected());
+        step(*clock, 500ms);
+        QCOMPARE(ann->losses, 1);
+        QVERIFY(clock->scheduler().nowMs() - silentSince <= 6500);
     }
 
     void aLivePeerIsNeverTakenForSilent() {

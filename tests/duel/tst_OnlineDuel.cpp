@@ -11,6 +11,7 @@
 #include "duel/PairedTransport.h"
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/EconomyManager.h"
+#include "platform/LoopbackMatch.h"
 
 using namespace duel::testing;
 using duel::DuelMessageType;
@@ -308,6 +309,47 @@ private Q_SLOTS:
         QCOMPARE(side.duel->transport(), nullptr);
         QVERIFY(!side.end->onMessageReceived());
         QVERIFY(!side.end->onPlayerDisconnected());
+    }
+
+    // The same duel over the match service: the host comes from the players' order.
+    void aRaceOverTheMatchService() {
+        const GameCenterPlayer ann{QStringLiteral("T:_1111"), QStringLiteral("Ann")};
+        const GameCenterPlayer bo{QStringLiteral("T:_2222"), QStringLiteral("Bo")};
+        // The matches outlive the services that play them.
+        auto [annMatch, boMatch] = LoopbackMatch::pair(ann, bo);
+        GameCenterManager annService;
+        GameCenterManager boService;
+        annService.setLocalPlayer(ann);
+        boService.setLocalPlayer(bo);
+        annService.matchmakerDidFindMatch(annMatch.get());
+        boService.matchmakerDidFindMatch(boMatch.get());
+        annMatch->reportRemote(GameCenterManager::PlayerState::connected);
+        boMatch->reportRemote(GameCenterManager::PlayerState::connected);
+        QCoreApplication::processEvents();
+        QVERIFY(annService.isHost() != boService.isHost());
+        Side& annSide = annService.isHost() ? *m_host : *m_guest;
+        Side& boSide = annService.isHost() ? *m_guest : *m_host;
+        const auto pump = [&](int ms) {
+            for (int t = 0; t < ms; t += 10) {
+                QCoreApplication::processEvents();
+                advanceMs(10);
+            }
+        };
+        for (auto [side, service] : {std::pair{&annSide, &annService}, {&boSide, &boService}}) {
+            QVERIFY(side->ledger->payFee(kFee));
+            side->duel->startGameCenterDuel(side->main.get(), *service, static_cast<int>(kFee));
+        }
+        QCOMPARE(annSide.duel->opponentLabel(), QStringLiteral("Bo"));
+        pump(3500);
+        QCOMPARE(annSide.duel->state(), DuelState::racing());
+        QCOMPARE(boSide.duel->state(), DuelState::racing());
+        QCOMPARE(looks(annSide.board()), looks(boSide.board()));
+        QVERIFY(clearAtOnce(boSide.board()));
+        pump(100);
+        QCOMPARE(boSide.duel->state(), DuelState::finished(DuelWinner::localPlayer));
+        QCOMPARE(annSide.duel->state(), DuelState::finished(DuelWinner::opponent));
+        QCOMPARE(annSide.ghost().currentScore(), boSide.board().currentScore());
+        QCOMPARE(looks(annSide.ghost()), looks(boSide.board()));
     }
 
     // Both sides race and play: every match, shuffle (free, automatic or a Shuffle Storm) and

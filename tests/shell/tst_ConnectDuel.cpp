@@ -1,8 +1,8 @@
 // The Connect Duel in the main window as a new user plays it: from the menu's Connect > Duel to
 // the lobby, the bot card with its fee, the countdown, a race won by clicking the board and one
-// lost to a quick bot, Play Again and the way back; a player nearby found and refused while the
-// race against a peer is not part of this build; two bots watched from the chooser and stopped
-// with STOP or Esc; and the duel's two settings. The nearby transport stays on 127.0.0.1.
+// lost to a quick bot, Play Again and the way back; a player nearby found, accepted and raced,
+// or let go when the fee is short; two bots watched from the chooser and stopped with STOP or
+// Esc; and the duel's two settings. The nearby transport stays on 127.0.0.1.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -12,6 +12,7 @@
 #include "connect/DivozizViewModel.h"
 #include "connect/ModelFixture.h"
 #include "duel/BotPlayer.h"
+#include "duel/DuelFixture.h"
 #include "duel/DuelManager.h"
 #include "duel/DuelSpectateController.h"
 #include "duel/NearbyFixture.h"
@@ -20,6 +21,8 @@
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
+
+using duel::testing::looks;
 
 class ConnectDuelTest : public QObject {
     Q_OBJECT
@@ -135,6 +138,44 @@ private:
         return board->gameState() == connect::GameState::won;
     }
 
+    // A second copy of the game in this process: its own transport, main board and duel, which
+    // starts the online duel when its peer connects, as that copy's shell would.
+    struct OtherCopy {
+        EconomyManager ledger;
+        MultipeerManager transport;
+        DivozizViewModel main;
+        DuelManager duel;
+        explicit OtherCopy(const NearbySettings& settings) : transport(settings) {
+            duel.setEconomy(&ledger);
+            main.setLayoutType(connect::LayoutType::cross);
+            transport.setOnPeerConnected([this] { duel.startNearbyDuel(&main, &transport); });
+            transport.start(QStringLiteral("connect"));
+        }
+        ~OtherCopy() { transport.disconnect(); }
+    };
+    // The other copy finds the lobby, invites it, and the player accepts in the lobby.
+    bool invitedBy(OtherCopy& other) {
+        const QString ours = nearby()->myPeerID().peerId;
+        const QString theirs = other.transport.myPeerID().peerId;
+        if (!pumpUntil([&] { return item(("nearbyPeer:" + theirs).toUtf8().constData()); }) ||
+            !pumpUntil([&] {
+                return std::any_of(other.transport.discoveredPeers().begin(),
+                                   other.transport.discoveredPeers().end(),
+                                   [&](const NearbyPeer& peer) { return peer.peerId == ours; });
+            })) {
+            return false;
+        }
+        keep(QStringLiteral("duel-lobby-peer"));
+        other.transport.invitePeer(ours);
+        const QByteArray row = ("challenger:" + theirs).toUtf8();
+        if (!pumpUntil([&] { return item(row.constData()); }) ||
+            item(("nearbyPeer:" + theirs).toUtf8().constData())) {
+            return false;
+        }
+        m_view->click(ViewHarness::item(item(row.constData()), QStringLiteral("acceptButton")));
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         // A span of loopback ports of this test's own, so that no other test's window is found.
@@ -236,42 +277,73 @@ private Q_SLOTS:
         duel()->setUsePiPLayout(false);
     }
 
-    // Another copy of the game on this machine shows in the lobby; its invitation is listed and
-    // accepted, and since the race against a peer is not part of this build the connection is
-    // let go without taking a single Orb. Cancel closes the lobby and its starters.
-    void aPlayerNearbyIsListedAndLetGo() {
+    // Another copy of the game on this machine (a transport and a duel manager of its own, on
+    // this test's loopback ports) shows in the lobby and invites; accepting it pays the fee and
+    // starts the online duel: the inviter deals, both count down and race the same board, the
+    // player clears it by clicks and wins on both sides, and MAIN MENU says no to a rematch and
+    // goes home, the peer told so once.
+    void aPlayerNearbyIsRacedFromTheLobby() {
         setSharedOrbBalance(20);
         QVERIFY(openLobbyFromTheMenu());
-        MultipeerManager other(m_nearby);
-        other.start(QStringLiteral("connect"));
-        const QString ours = nearby()->myPeerID().peerId;
-        const QString theirs = other.myPeerID().peerId;
-        QVERIFY(pumpUntil([&] { return item(("nearbyPeer:" + theirs).toUtf8().constData()); }));
-        keep(QStringLiteral("duel-lobby-peer"));
-        QVERIFY(pumpUntil([&] {
-            return std::any_of(other.discoveredPeers().begin(), other.discoveredPeers().end(),
-                               [&](const NearbyPeer& peer) { return peer.peerId == ours; });
-        }));
-        other.invitePeer(ours);
-        QVERIFY(pumpUntil([&] { return item(("challenger:" + theirs).toUtf8().constData()); }));
-        QVERIFY(!item(("nearbyPeer:" + theirs).toUtf8().constData()));
-        QQuickItem* accept = ViewHarness::item(item(("challenger:" + theirs).toUtf8().constData()),
-                                               QStringLiteral("acceptButton"));
-        QSignalSpy otherConnection(&other, &MultipeerManager::isConnectedChanged);
-        m_view->click(accept);
+        OtherCopy other(m_nearby);
+        QVERIFY(invitedBy(other));
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"countdown"; }, 20));
+        QCOMPARE(EconomyManager::shared().orbBalance(), 15);
+        QCOMPARE(duel()->duelModeName(), QStringLiteral("online"));
+        QCOMPARE(duel()->transport(), nearby());
+        QTRY_COMPARE(route(), QStringLiteral("duel"));
+        QVERIFY(pumpUntil([&] { return other.duel.stateName() != u"matchmaking"; }));
+        QCOMPARE(looks(*duel()->playerVM()), looks(*other.duel.playerVM()));
+        QCOMPARE(looks(*duel()->botVM()), looks(*other.duel.playerVM()));
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"racing"; }));
+        QTest::qWait(300);
+        keep(QStringLiteral("duel-online-race-window"));
+
+        QVERIFY(clearByClicks());
+        QCOMPARE(duel()->lastWinnerName(), QStringLiteral("localPlayer"));
+        QVERIFY(pumpUntil([&] { return other.duel.stateName() == u"finished"; }));
+        QCOMPARE(other.duel.lastWinnerName(), QStringLiteral("opponent"));
+        QCOMPARE(looks(*other.duel.botVM()), looks(*duel()->playerVM()));
+        QVERIFY(waitForTheCard());
+        QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("VICTORY"));
+        keep(QStringLiteral("duel-online-victory-window"));
+        QVERIFY(clickVisible("mainMenuButton"));
+        QTRY_COMPARE(route(), QStringLiteral("menu"));
+        QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));
+        QCOMPARE(duel()->transport(), nullptr);
+        // The peer heard the quit (or lost the connection): it let the connection go and keeps
+        // its result.
+        QVERIFY(pumpUntil([&] { return !other.duel.transport(); }));
+        QVERIFY(pumpUntil([&] { return !other.transport.isConnected(); }));
+        QCOMPARE(other.duel.stateName(), QStringLiteral("finished"));
+    }
+
+    // Short of the fee when the peer connects: the connection is let go without taking a single
+    // Orb, the notice says why, and the lobby stays. Cancel closes the lobby and its starters.
+    void aPlayerNearbyIsLetGoWithoutTheFee() {
+        setSharedOrbBalance(20);
+        QVERIFY(openLobbyFromTheMenu());
+        setSharedOrbBalance(4);
+        OtherCopy other(m_nearby);
+        QSignalSpy otherConnection(&other.transport, &MultipeerManager::isConnectedChanged);
+        QVERIFY(invitedBy(other));
         // Connected for a moment, then dropped by the flows: no fee, no screen.
         QVERIFY(pumpUntil([&] { return otherConnection.count() >= 2; }, 20));
-        QVERIFY(!other.isConnected());
+        QVERIFY(!other.transport.isConnected());
         QVERIFY(pumpUntil([&] { return !nearby()->isConnected(); }));
         pump(1);
-        QCOMPARE(EconomyManager::shared().orbBalance(), 20);
+        QCOMPARE(EconomyManager::shared().orbBalance(), 4);
+        QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));
         QCOMPARE(route(), QStringLiteral("menu"));
+        QObject* notice = m_view->find<QObject>(QStringLiteral("orbsNeededSheet"));
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QVERIFY(clickVisible("orbsNeededClose"));
+        QTRY_VERIFY(!notice->property("visible").toBool());
         QVERIFY(item("duelLobby")->isVisible());
         QVERIFY(clickVisible("lobbyCancel"));
         QTRY_VERIFY(!item("duelLobby"));
         QVERIFY(!nearby()->isDiscovering());
         QVERIFY(flows()->property("onlineMode").toString().isEmpty());
-        other.disconnect();
     }
 
     // Watch Bot Play: the chooser's Connect Duel row, the spectate bar, STOP; then Esc.

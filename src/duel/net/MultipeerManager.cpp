@@ -184,6 +184,7 @@ void MultipeerManager::onPeerLost(const QString& peerId) {
 // Connections -----------------------------------------------------------------------------------
 
 NearbyConnection* MultipeerManager::track(NearbyConnection* connection) {
+    connection->setSilenceLimit(m_settings.silenceLimit);
     QObject::connect(connection, &NearbyConnection::frameReceived, this,
                      [this, connection](const Frame& frame) { onFrame(connection, frame); });
     QObject::connect(connection, &NearbyConnection::closed, this,

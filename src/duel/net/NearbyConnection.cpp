@@ -132,11 +132,11 @@ void NearbyConnection::watch() {
     if (now - m_lastSentMs >= kHeartbeatInterval.count()) {
         sendFrame(FrameKind::heartbeat);
     }
-    if (now - m_lastReceivedMs >= kSilenceLimit.count()) {
+    if (now - m_lastReceivedMs >= m_silenceLimit.count()) {
         // Our own event loop may have been held up: take what already arrived before judging.
         m_socket->waitForReadyRead(0);
         readAvailable();
-        if (!m_closed && nowMs() - m_lastReceivedMs >= kSilenceLimit.count()) {
+        if (!m_closed && nowMs() - m_lastReceivedMs >= m_silenceLimit.count()) {
             end({});
         }
     }

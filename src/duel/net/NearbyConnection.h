@@ -46,6 +46,9 @@ public:
     bool sendDroppableFrame(duel::nearby::FrameKind kind, std::string_view body);
     // Closes without a closed() signal: the owner asked for it.
     void close();
+    // How long a connection may hear nothing before it counts as lost (kSilenceLimit unless the
+    // owner's settings say longer).
+    void setSilenceLimit(std::chrono::milliseconds limit) { m_silenceLimit = limit; }
 
 Q_SIGNALS:
     void connected();
@@ -67,5 +70,6 @@ private:
     std::int64_t m_openedAtMs = 0;
     std::int64_t m_lastReceivedMs = 0;
     std::int64_t m_lastSentMs = 0;
+    std::chrono::milliseconds m_silenceLimit = kSilenceLimit;
     TaskSlot m_watch;
 };

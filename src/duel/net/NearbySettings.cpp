@@ -47,11 +47,13 @@ NearbySettings NearbySettings::fromEnvironment() {
         }
         return qEnvironmentVariable(name);
     };
-    return from(read("DIVOZIZ_NEARBY_ADDRESS"), read("DIVOZIZ_NEARBY_PORT"));
+    return from(read("DIVOZIZ_NEARBY_ADDRESS"), read("DIVOZIZ_NEARBY_PORT"),
+                read("DIVOZIZ_NEARBY_SILENCE_MS"));
 }
 
 NearbySettings NearbySettings::from(const std::optional<QString>& address,
-                                    const std::optional<QString>& port) {
+                                    const std::optional<QString>& port,
+                                    const std::optional<QString>& silenceMs) {
     NearbySettings settings;
     settings.beaconAddress = QHostAddress(QString::fromUtf8(BuildSettings::nearbyBeaconAddress));
     settings.beaconPort = static_cast<quint16>(BuildSettings::nearbyBeaconPort);
@@ -74,6 +76,17 @@ NearbySettings NearbySettings::from(const std::optional<QString>& address,
             qWarning().noquote() << "[MultipeerManager] DIVOZIZ_NEARBY_PORT '" + *port +
                                         "' is not a usable port; using " +
                                         QString::number(settings.beaconPort);
+        }
+    }
+    if (silenceMs) {
+        // Only longer than the heartbeats need, never shorter; anything else keeps 2 s.
+        bool ok = false;
+        const int value = silenceMs->trimmed().toInt(&ok);
+        if (ok && value >= 2000 && value <= 60000) {
+            settings.silenceLimit = std::chrono::milliseconds(value);
+        } else {
+            qWarning().noquote() << "[MultipeerManager] DIVOZIZ_NEARBY_SILENCE_MS '" + *silenceMs +
+                                        "' is not 2000 to 60000; using 2000";
         }
     }
     if (settings.beaconAddress.isNull()) {

@@ -72,9 +72,16 @@ ModeRegistry {
         showsWeather: true
         watchTitle: QT_TRANSLATE_NOOP("shell", "Connect Duel")
         watchSubtitle: QT_TRANSLATE_NOOP("shell", "Two bots race, power-ups and all")
-        // The race against a peer is not part of this build yet: a peer found in the lobby is
-        // let go without a fee.
-        playsOnline: false
+        // A peer found in the lobby races here: the flows have paid the fee, which the duel
+        // holds until its race begins and gives back if no race follows.
+        playsOnline: true
+        onOnlineStarted: (transport) => {
+            const duel = modes.models.duelManager
+            if (transport === "gameCenter")
+                duel.startGameCenterDuel(modes.models.vm, fee)
+            else
+                duel.startNearbyDuel(modes.models.vm, modes.models.multipeerManager, fee)
+        }
         screen: Component {
             ConnectDuelScreen {
                 duelManager: modes.models.duelManager

@@ -1,0 +1,216 @@
+// Two copies of the game on this machine, each a process of its own with its own settings
+// folders, race each other over the real nearby transport on 127.0.0.1: they find each other in
+// the duel lobby, one invites and the other accepts, both pay the fee and race the same board,
+// each sees the other's play on its ghost board, and the first to clear wins on both screens.
+// MAIN MENU then ends the duel on both sides. The test steers each copy through its standard
+// input (see DuelPeerProcess.cpp) and plays its board by clicking tiles.
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "duel/net/NearbySettings.h"
+
+namespace {
+
+class Copy {
+public:
+    Copy(const QString& name, const NearbySettings& nearby) : m_name(name) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+        // Both copies on this machine only, on this test's own ports; no catalog download.
+        env.insert(QStringLiteral("DIVOZIZ_NEARBY_ADDRESS"), QStringLiteral("127.0.0.1"));
+        env.insert(QStringLiteral("DIVOZIZ_NEARBY_PORT"), QString::number(nearby.beaconPort));
+        env.insert(QStringLiteral("DIVOZIZ_HOUSEADS_CATALOG_URL"), QString());
+        // Two windows drawn in software on a busy machine may miss heartbeats for a while; a
+        // copy that stalls is not a player who left.
+        env.insert(QStringLiteral("DIVOZIZ_NEARBY_SILENCE_MS"), QStringLiteral("15000"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(DUEL_PEER_PROCESS), {});
+    }
+    ~Copy() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.write("quit\n");
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(2000);
+            }
+        }
+    }
+
+    // The next reply line, or "" when none came in time.
+    QString nextReply(int timeoutMs = 30000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(u"> ")) {
+                    return line.mid(2);
+                }
+            }
+            if (m_process.state() == QProcess::NotRunning) {
+                return {};
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return {};
+    }
+    QString ask(const QString& command) {
+        m_process.write(command.toUtf8() + '\n');
+        return nextReply();
+    }
+    QJsonObject state() {
+        return QJsonDocument::fromJson(ask(QStringLiteral("state")).toUtf8()).object();
+    }
+    QString get(const char* key) {
+        return state().value(QLatin1String(key)).toVariant().toString();
+    }
+
+    const QString& name() const { return m_name; }
+
+private:
+    QString m_name;
+    QTemporaryDir m_home;
+    QProcess m_process;
+};
+
+// Asks again every 100 ms until the answer is right.
+bool eventually(const std::function<bool()>& done, int timeoutMs = 30000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (done()) {
+            return true;
+        }
+        QTest::qWait(100);
+    }
+    return done();
+}
+
+bool lists(const QJsonObject& state, const char* list, const QString& peerId) {
+    return state.value(QLatin1String(list)).toArray().contains(peerId);
+}
+
+// One pair of the copy's own board, clicked as the player would; false when it has none now.
+bool playPair(Copy& copy) {
+    const QStringList pair = copy.ask(QStringLiteral("pair")).split(u' ');
+    if (pair.size() != 3) {
+        return false;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        copy.ask(QStringLiteral("click playerPanel/tile_") + pair[i]);
+    }
+    return true;
+}
+
+// What both copies show, for a failure's message.
+QByteArray seen(Copy& ann, Copy& bo) {
+    return "ann: " + ann.ask(QStringLiteral("state")).toUtf8() +
+           "\nbo: " + bo.ask(QStringLiteral("state")).toUtf8();
+}
+
+}  // namespace
+
+// Waits for the condition; on failure the message shows what both copies show.
+#define EVENTUALLY(condition, ...)                                               \
+    do {                                                                         \
+        if (!eventually([&] { return condition; } __VA_OPT__(, ) __VA_ARGS__)) { \
+            QFAIL((seen(ann, bo) + "\nwaited for: " #condition).constData());    \
+        }                                                                        \
+    } while (false)
+
+class TwoCopiesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoCopiesRaceEachOther() {
+        const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
+        Copy ann(QStringLiteral("ann"), nearby);
+        Copy bo(QStringLiteral("bo"), nearby);
+        for (Copy* copy : {&ann, &bo}) {
+            QCOMPARE(copy->nextReply(60000), QStringLiteral("ready"));
+            QCOMPARE(copy->ask(QStringLiteral("orbs 20")), QStringLiteral("ok"));
+            QCOMPARE(copy->ask(QStringLiteral("choose duel")), QStringLiteral("ok"));
+        }
+        const QString annId = ann.get("me");
+        const QString boId = bo.get("me");
+        QVERIFY(!annId.isEmpty() && annId != boId);
+
+        // The lobby lists the other copy; Ann invites, Bo accepts the challenge.
+        EVENTUALLY(lists(ann.state(), "peers", boId));
+        EVENTUALLY(lists(bo.state(), "peers", annId));
+        QCOMPARE(ann.ask(QStringLiteral("click nearbyPeer:") + boId), QStringLiteral("ok"));
+        EVENTUALLY(lists(bo.state(), "invitations", annId));
+        bo.ask(QStringLiteral("grab two-copies-challenge"));
+        QCOMPARE(bo.ask(QStringLiteral("click challenger:%1/acceptButton").arg(annId)),
+                 QStringLiteral("ok"));
+
+        // Both pay, Ann (the inviter) deals, both count down on the same board.
+        const auto started = [](Copy& copy) {
+            const QString duel = copy.get("duel");
+            return duel == u"countdown" || duel == u"racing";
+        };
+        EVENTUALLY(started(ann));
+        EVENTUALLY(started(bo));
+        const QJsonObject annStart = ann.state();
+        const QJsonObject boStart = bo.state();
+        for (const QJsonObject& start : {annStart, boStart}) {
+            QCOMPARE(start.value(u"mode").toString(), QStringLiteral("online"));
+            QCOMPARE(start.value(u"route").toString(), QStringLiteral("duel"));
+            QCOMPARE(start.value(u"orbs").toInt(), 15);
+            QCOMPARE(start.value(u"board").toString(), annStart.value(u"board").toString());
+            QCOMPARE(start.value(u"ghost").toString(), annStart.value(u"board").toString());
+        }
+        EVENTUALLY(ann.get("duel") == u"racing", 10000);
+        EVENTUALLY(bo.get("duel") == u"racing", 10000);
+
+        // Ann plays quickly, Bo now and then; each sees the other's board on its ghost.
+        QElapsedTimer race;
+        race.start();
+        for (int step = 0; race.elapsed() < 180000; ++step) {
+            if (!playPair(ann)) {
+                QTest::qWait(300);  // a free reshuffle on its way, or a freeze
+            }
+            if (step % 4 == 3) {
+                playPair(bo);
+            }
+            if (ann.get("duel") == u"finished") {
+                break;
+            }
+        }
+        ann.ask(QStringLiteral("grab two-copies-ann-finished"));
+        EVENTUALLY(bo.get("duel") == u"finished");
+        bo.ask(QStringLiteral("grab two-copies-bo-finished"));
+        const QJsonObject annEnd = ann.state();
+        const QJsonObject boEnd = bo.state();
+        QCOMPARE(annEnd.value(u"duel").toString(), QStringLiteral("finished"));
+        QCOMPARE(annEnd.value(u"winner").toString(), QStringLiteral("localPlayer"));
+        QCOMPARE(boEnd.value(u"winner").toString(), QStringLiteral("opponent"));
+        QCOMPARE(annEnd.value(u"left").toInt(), 0);
+        QCOMPARE(boEnd.value(u"ghost").toString(), annEnd.value(u"board").toString());
+        QCOMPARE(annEnd.value(u"ghost").toString(), boEnd.value(u"board").toString());
+
+        // MAIN MENU on Ann's card: no rematch, the duel ends on both sides.
+        EVENTUALLY(ann.state().value(u"cardArmed").toBool());
+        QCOMPARE(ann.ask(QStringLiteral("click mainMenuButton")), QStringLiteral("ok"));
+        EVENTUALLY(ann.get("route") == u"menu");
+        QCOMPARE(ann.get("duel"), QStringLiteral("lobby"));
+        EVENTUALLY(!bo.state().value(u"connected").toBool());
+        QCOMPARE(bo.get("duel"), QStringLiteral("finished"));
+        QCOMPARE(ann.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+        QCOMPARE(bo.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TwoCopiesTest)
+#include "tst_TwoCopies.moc"
