@@ -1,8 +1,8 @@
 // The Connect Duel in the main window as a new user plays it: from the menu's Connect > Duel to
 // the lobby, the bot card with its fee, the countdown, a race won by clicking the board and one
-// lost to a quick bot, Play Again and the way back; a player nearby found, accepted and raced,
-// or let go when the fee is short; two bots watched from the chooser and stopped with STOP or
-// Esc; and the duel's two settings. The nearby transport stays on 127.0.0.1.
+// lost to a quick bot, Play Again and the way back; a player nearby found, accepted, raced,
+// rematched and cut off, or let go when the fee is short; two bots watched from the chooser and
+// stopped with STOP or Esc; and the duel's two settings. The nearby transport stays on 127.0.0.1.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -18,6 +18,7 @@
 #include "duel/NearbyFixture.h"
 #include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
+#include "foundation/ReviewPrompter.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
@@ -279,13 +280,16 @@ private Q_SLOTS:
 
     // Another copy of the game on this machine (a transport and a duel manager of its own, on
     // this test's loopback ports) shows in the lobby and invites; accepting it pays the fee and
-    // starts the online duel: the inviter deals, both count down and race the same board, the
-    // player clears it by clicks and wins on both sides, and MAIN MENU says no to a rematch and
-    // goes home, the peer told so once.
-    void aPlayerNearbyIsRacedFromTheLobby() {
+    // starts the online duel: the inviter deals, both count down on the same board with the
+    // peer's name in the bar. The peer clears first (DEFEAT), asks for a rematch, and Accept on
+    // the card pays again and deals a new board on both sides. Then the link is cut mid-race: the
+    // disconnect notice covers the screen, and after the grace the player, ahead, wins. MAIN
+    // MENU goes home. (The race won by clicks against a peer is the two-copy test's.)
+    void aPlayerNearbyIsRacedRematchedAndCutOff() {
         setSharedOrbBalance(20);
         QVERIFY(openLobbyFromTheMenu());
         OtherCopy other(m_nearby);
+        setOrbBalance(other.ledger, 20);
         QVERIFY(invitedBy(other));
         QVERIFY(pumpUntil([&] { return duel()->stateName() == u"countdown"; }, 20));
         QCOMPARE(EconomyManager::shared().orbBalance(), 15);
@@ -295,27 +299,67 @@ private Q_SLOTS:
         QVERIFY(pumpUntil([&] { return other.duel.stateName() != u"matchmaking"; }));
         QCOMPARE(looks(*duel()->playerVM()), looks(*other.duel.playerVM()));
         QCOMPARE(looks(*duel()->botVM()), looks(*other.duel.playerVM()));
+        QTRY_COMPARE(item("opponentName")->property("text").toString(),
+                     MultipeerManager::shownName(other.transport.myPeerID().displayName));
+        QTRY_VERIFY(item("countdownOverlay")->isVisible());
+        keep(QStringLiteral("duel-online-countdown"));
         QVERIFY(pumpUntil([&] { return duel()->stateName() == u"racing"; }));
-        QTest::qWait(300);
-        keep(QStringLiteral("duel-online-race-window"));
+        QVERIFY(pumpUntil([&] { return other.duel.stateName() == u"racing"; }));
 
-        QVERIFY(clearByClicks());
+        // The peer clears at once; its matches reach the ghost board, and the player loses.
+        QVERIFY(duel::testing::clearAtOnce(*other.duel.playerVM()));
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"finished"; }));
+        QCOMPARE(duel()->lastWinnerName(), QStringLiteral("opponent"));
+        QCOMPARE(looks(*duel()->botVM()), looks(*other.duel.playerVM()));
+        QVERIFY(waitForTheCard());
+        QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("DEFEAT"));
+
+        // The peer asks for a rematch; Accept on the card pays and both race a new board.
+        other.duel.requestRematch();
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"rematchReceived"; }));
+        QVERIFY(waitForTheCard());
+        keep(QStringLiteral("duel-online-rematch-received"));
+        QVERIFY(clickVisible("acceptRematchButton"));
+        QCOMPARE(EconomyManager::shared().orbBalance(), 10);
+        QVERIFY(pumpUntil(
+            [&] { return duel()->stateName() == u"racing" && other.duel.stateName() == u"racing"; },
+            20));
+        QCOMPARE(other.ledger.orbBalance(), 15);
+        QTRY_VERIFY(!item("duelResult"));
+        QCOMPARE(looks(*duel()->playerVM()), looks(*other.duel.playerVM()));
+        QCOMPARE(looks(*duel()->botVM()), looks(*other.duel.playerVM()));
+
+        // One pair by clicks, then the link is cut: the notice covers the race until the grace
+        // ends, and progress decides.
+        const auto pair = connect::testing::firstPair(*duel()->playerVM());
+        QVERIFY(pair);
+        QQuickItem* panel = item("playerPanel");
+        for (const auto& tile : {pair->first, pair->second}) {
+            m_view->click(
+                ViewHarness::item(panel, QStringLiteral("tile_") + connect::tileIdText(tile.id)));
+        }
+        QVERIFY(duel()->playerVM()->progress() > 0);
+        QVERIFY(pumpUntil([&] { return other.duel.botVM()->progress() > 0; }));
+        other.transport.disconnect();
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"disconnected"; }));
+        QTRY_VERIFY(item("disconnectOverlay")->isVisible() &&
+                    item("disconnectOverlay")->opacity() == 1.0);
+        keep(QStringLiteral("duel-online-disconnected"));
+        QVERIFY(pumpUntil([&] { return duel()->stateName() == u"finished"; }, 6));
         QCOMPARE(duel()->lastWinnerName(), QStringLiteral("localPlayer"));
-        QVERIFY(pumpUntil([&] { return other.duel.stateName() == u"finished"; }));
-        QCOMPARE(other.duel.lastWinnerName(), QStringLiteral("opponent"));
-        QCOMPARE(looks(*other.duel.botVM()), looks(*duel()->playerVM()));
         QVERIFY(waitForTheCard());
         QCOMPARE(item("resultTitle")->property("text").toString(), QStringLiteral("VICTORY"));
-        keep(QStringLiteral("duel-online-victory-window"));
         QVERIFY(clickVisible("mainMenuButton"));
         QTRY_COMPARE(route(), QStringLiteral("menu"));
         QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));
         QCOMPARE(duel()->transport(), nullptr);
-        // The peer heard the quit (or lost the connection): it let the connection go and keeps
-        // its result.
-        QVERIFY(pumpUntil([&] { return !other.duel.transport(); }));
-        QVERIFY(pumpUntil([&] { return !other.transport.isConnected(); }));
-        QCOMPARE(other.duel.stateName(), QStringLiteral("finished"));
+        QVERIFY(!nearby()->isConnected());
+        // This run's third win brings the one-time thank-you card a second later: DONE.
+        pump(1.5);
+        if (ReviewPrompter::shared().showThanks()) {
+            QVERIFY(clickVisible("doneButton"));
+            QTRY_VERIFY(!ReviewPrompter::shared().showThanks());
+        }
     }
 
     // Short of the fee when the peer connects: the connection is let go without taking a single

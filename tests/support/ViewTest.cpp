@@ -70,6 +70,8 @@ void QmlWarningRecorder::clear() {
 }
 
 void prepareViewTestEnvironment() {
+    // Whatever starts a view test, a window's nearby transport never leaves this machine.
+    qputenv("DIVOZIZ_NEARBY_ADDRESS", "127.0.0.1");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
