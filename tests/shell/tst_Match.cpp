@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/SystemRandom.h"
 #include "foundation/rules/Random.h"
@@ -158,6 +159,8 @@ private Q_SLOTS:
         QCOMPARE(game()->hinted(), -1);
         QCOMPARE(game()->trayCount(), 1);
         QTRY_VERIFY(item(QStringLiteral("trayTile:%1").arg(hinted)));
+        QTest::qWait(150);
+        m_view->grabAndKeep(QStringLiteral("match-flight"));
         QCOMPARE(text(QStringLiteral("headerMoves")), QStringLiteral("Moves 1"));
         QTest::qWait(kSettleMs);
         m_view->grabAndKeep(QStringLiteral("match-first-tile"));
@@ -264,6 +267,13 @@ private Q_SLOTS:
             m_view->grabAndKeep(QStringLiteral("match-%1").arg(QString::fromLatin1(level.name)));
         }
         QVERIFY(!enabled(QStringLiteral("matchUndoButton")));  // Expert has no undo
+        // The screen in another language, for the eye.
+        AppLanguageStore::shared().setSelected(AppLanguage::ja);
+        QCOMPARE(buttonTitle(QStringLiteral("matchUndoButton")), QStringLiteral("取り消し (0)"));
+        QCOMPARE(text(QStringLiteral("headerLevel")), QStringLiteral("エキスパート"));
+        QTest::qWait(kSettleMs);
+        m_view->grabAndKeep(QStringLiteral("match-Expert-ja"));
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
         click(QStringLiteral("matchQuitButton"));
         QTRY_VERIFY(shown(QStringLiteral("menuTitle")));
         noWarnings();
