@@ -191,6 +191,9 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("headerTriples")), QStringLiteral("Triples 22/22"));
         QVERIFY(!item(QStringLiteral("cardUndoButton")));
         QVERIFY(shown(QStringLiteral("matchQuitButton")));
+        // The toolbar under the card takes no click.
+        click(QStringLiteral("matchNewGameButton"));
+        QCOMPARE(game()->status(), QStringLiteral("won"));
         QTest::qWait(2 * kSettleMs);
         m_view->grabAndKeep(QStringLiteral("match-won"));
         noWarnings();

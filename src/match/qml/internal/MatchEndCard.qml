@@ -34,6 +34,13 @@ ResultScreen {
         }
     }
 
+    // The card lies over the whole screen: nothing under it takes a click.
+    MouseArea {
+        objectName: "endCardShield"
+        z: -1
+        anchors.fill: parent
+    }
+
     Component {
         id: undoButton
         MatchActionButton {
