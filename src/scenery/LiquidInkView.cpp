@@ -55,8 +55,9 @@ public:
         }
         QQuickOpenGLUtils::resetOpenGLState();
         // The field lives: every displayed frame steps it once. A view that cannot draw waits
-        // for a change of its inputs or of the theme instead.
-        if (drawn) {
+        // for a change of its inputs or of the theme instead, and a settled field for a splash
+        // or a change that wakes it.
+        if (drawn && !m_manager->isSettled()) {
             update();
         }
     }
@@ -71,7 +72,25 @@ LiquidInkView::LiquidInkView(QQuickItem* parent) : QQuickFramebufferObject(paren
     // The frame is drawn the GL way up (its first row at the bottom); Qt Quick shows a
     // framebuffer's first row at the top unless told.
     setMirrorVertically(true);
+    m_calmPace.setInterval(kCalmGlassIntervalMs);
+    connect(&m_calmPace, &QTimer::timeout, this, &QQuickItem::update);
     setManager(&MaterialSimulationManager::shared());
+}
+
+void LiquidInkView::followField() {
+    const bool settled = m_manager && m_manager->isSettled();
+    const bool glass = isJadePavilion(m_environment);
+    if (settled && glass) {
+        m_calmPace.start();
+    } else {
+        m_calmPace.stop();
+    }
+    const bool shown = !settled || glass;
+    if (m_fieldShown != shown) {
+        m_fieldShown = shown;
+        Q_EMIT fieldShownChanged();
+    }
+    update();
 }
 
 void LiquidInkView::setManager(MaterialSimulationManager* manager) {
@@ -79,14 +98,21 @@ void LiquidInkView::setManager(MaterialSimulationManager* manager) {
         return;
     }
     QObject::disconnect(m_themeConnection);
+    QObject::disconnect(m_wokeConnection);
+    QObject::disconnect(m_settledConnection);
     m_manager = manager;
     if (m_manager) {
         // The other look may draw where this one could not.
         m_themeConnection = connect(m_manager, &MaterialSimulationManager::currentThemeChanged,
                                     this, &QQuickItem::update);
+        m_wokeConnection = connect(m_manager, &MaterialSimulationManager::fieldWoke, this,
+                                   &LiquidInkView::followField);
+        // Settling is seen on the drawing thread; the view follows on its own.
+        m_settledConnection = connect(m_manager, &MaterialSimulationManager::fieldSettled, this,
+                                      &LiquidInkView::followField, Qt::QueuedConnection);
     }
     updateManager();
-    update();
+    followField();
     Q_EMIT managerChanged();
 }
 
@@ -96,7 +122,7 @@ void LiquidInkView::setEnvironment(const QString& environment) {
     }
     m_environment = environment;
     updateManager();
-    update();
+    followField();
     Q_EMIT environmentChanged();
 }
 

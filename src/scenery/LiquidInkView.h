@@ -1,7 +1,9 @@
 #pragma once
 // Shows the shared ink and glass simulation over the backdrop: an OpenGL item that asks its
-// manager to draw every frame while it can, and hands the environment and the dark appearance
-// to the manager whenever they change.
+// manager to draw every frame while the field lives, and hands the environment and the dark
+// appearance to the manager whenever they change. Once the field has settled it stops drawing:
+// a settled ink field shows nothing (`fieldShown` turns false, and the backdrop hides the
+// view), while the calm glass pane is drawn a few times a second for its slow glaze.
 //
 // The ink look is transparent where there is no ink, so the plate beneath shows; the glass look
 // starts each frame from opaque black and draws the whole backdrop refracted.
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 
 #include "scenery/MaterialSimulationManager.h"
@@ -21,7 +24,12 @@ class LiquidInkView : public QQuickFramebufferObject {
     // The raw name of the `GameEnvironment` ("Wet Window", "Jade Pavilion", ...).
     Q_PROPERTY(QString environment READ environment WRITE setEnvironment NOTIFY environmentChanged)
     Q_PROPERTY(bool isDarkMode READ isDarkMode WRITE setIsDarkMode NOTIFY isDarkModeChanged)
+    // Whether the view shows anything: false while a settled ink field leaves the plate bare.
+    Q_PROPERTY(bool fieldShown READ fieldShown NOTIFY fieldShownChanged)
 public:
+    // How often the calm glass pane is drawn again.
+    static constexpr int kCalmGlassIntervalMs = 200;
+
     explicit LiquidInkView(QQuickItem* parent = nullptr);
 
     MaterialSimulationManager* manager() const { return m_manager; }
@@ -30,6 +38,7 @@ public:
     void setEnvironment(const QString& environment);
     bool isDarkMode() const { return m_isDarkMode; }
     void setIsDarkMode(bool dark);
+    bool fieldShown() const { return m_fieldShown; }
 
     // The colour a frame starts from: opaque black for the glass look, clear for ink.
     std::array<float, 4> clearColour() const;
@@ -43,14 +52,21 @@ Q_SIGNALS:
     void managerChanged();
     void environmentChanged();
     void isDarkModeChanged();
+    void fieldShownChanged();
 
 protected:
     void componentComplete() override;
 
 private:
     void updateManager();
+    // Follows the manager's field: drawing while it lives, resting while it is settled.
+    void followField();
 
     QPointer<MaterialSimulationManager> m_manager;
+    QTimer m_calmPace;
+    bool m_fieldShown = true;
+    QMetaObject::Connection m_wokeConnection;
+    QMetaObject::Connection m_settledConnection;
     QString m_environment;
     bool m_isDarkMode = false;
     QMetaObject::Connection m_themeConnection;

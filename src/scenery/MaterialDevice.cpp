@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include "scenery/MaterialUniforms.h"
 
@@ -226,6 +230,21 @@ void MaterialDevice::fillTexture(QOpenGLShaderProgram& program, const Simulation
     drawQuad();
     m_gl.glBindTexture(GL_TEXTURE_2D, 0);
     program.release();
+}
+
+float MaterialDevice::fieldPeak(const SimulationTexture& field, QSize size) {
+    std::vector<float> texels(static_cast<std::size_t>(size.width()) * size.height() * 2);
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, field.framebuffer);
+    m_gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_gl.glReadPixels(0, 0, size.width(), size.height(), GL_RG, GL_FLOAT, texels.data());
+    float peak = 0;
+    for (const float value : texels) {
+        if (!std::isfinite(value)) {
+            return std::numeric_limits<float>::infinity();
+        }
+        peak = std::max(peak, std::abs(value));
+    }
+    return peak;
 }
 
 void MaterialDevice::drawView(QOpenGLShaderProgram& program, GLuint framebuffer, QSize size,

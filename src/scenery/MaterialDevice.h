@@ -59,6 +59,10 @@ public:
     // source field, when given, is bound to texture unit 0.
     void fillTexture(QOpenGLShaderProgram& program, const SimulationTexture& target, QSize size,
                      std::optional<GLuint> source);
+    // The largest magnitude of either channel anywhere in the field (read back from the
+    // device, so it waits for the field's drawing to finish).
+    float fieldPeak(const SimulationTexture& field, QSize size);
+
     // Clears the framebuffer to the colour, then draws the full-view quad with blending on
     // (source alpha over one minus source alpha, for colour and alpha): the field at texture
     // unit 0, the backdrop (or a transparent texel without one) at unit 1.

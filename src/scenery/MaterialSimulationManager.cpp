@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
+#include <utility>
 
 #include "foundation/Scheduler.h"
 
@@ -140,6 +142,7 @@ void MaterialSimulationManager::setCurrentTheme(MaterialType theme) {
         m_currentTheme = theme;
     }
     themeDidChange(theme);
+    wake();
     Q_EMIT currentThemeChanged();
 }
 
@@ -173,6 +176,7 @@ void MaterialSimulationManager::setIsDarkMode(bool dark) {
         }
         m_isDarkMode = dark;
     }
+    wake();
     Q_EMIT isDarkModeChanged();
 }
 
@@ -193,6 +197,7 @@ void MaterialSimulationManager::setMaxZ(double z) {
         }
         m_maxZ = value;
     }
+    wake();
     Q_EMIT maxZChanged();
 }
 
@@ -217,11 +222,14 @@ void MaterialSimulationManager::setBackgroundImage(const QImage& image) {
     if (rgba.isNull()) {
         return;
     }
-    QMutexLocker lock(&m_lock);
-    m_backgroundImage = std::move(rgba);
-    ++m_backgroundRevision;
+    {
+        QMutexLocker lock(&m_lock);
+        m_backgroundImage = std::move(rgba);
+        ++m_backgroundRevision;
+    }
     // A picture handed over by other means replaces the named one.
     m_backdropPicture.clear();
+    wake();
 }
 
 bool MaterialSimulationManager::setBackdropPicture(const QString& name) {
@@ -320,9 +328,12 @@ void MaterialSimulationManager::addEvent(double x, double y, double referenceWid
     if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(intensity)) {
         return;
     }
-    QMutexLocker lock(&m_lock);
-    appendEvent(
-        {QPointF(nx, ny), static_cast<float>(kSplashRadius), static_cast<float>(intensity)});
+    {
+        QMutexLocker lock(&m_lock);
+        appendEvent(
+            {QPointF(nx, ny), static_cast<float>(kSplashRadius), static_cast<float>(intensity)});
+    }
+    wake();
 }
 
 void MaterialSimulationManager::burst() {
@@ -346,6 +357,47 @@ void MaterialSimulationManager::addSpiralEvents(int step, int steps) {
         appendEvent({centre + QPointF(jx, jy), static_cast<float>(kSpiralRadius),
                      static_cast<float>(kSpiralIntensity)});
     }
+    wake();
+}
+
+void MaterialSimulationManager::wake() {
+    bool wasSettled = false;
+    {
+        QMutexLocker lock(&m_lock);
+        wasSettled = std::exchange(m_settled, false);
+        m_wakeRequested = true;
+    }
+    if (wasSettled) {
+        Q_EMIT fieldWoke();
+    }
+}
+
+bool MaterialSimulationManager::isSettled() const {
+    QMutexLocker lock(&m_lock);
+    return m_settled;
+}
+
+// Drawing thread, after a quiet step.
+void MaterialSimulationManager::checkSettled(float threshold) {
+    if (++m_quietSteps < kSettleCheckSteps) {
+        return;
+    }
+    m_quietSteps = 0;
+    const int current = m_currentIdx.load();
+    const float peak = m_device->fieldPeak(m_simTextures[static_cast<std::size_t>(current)],
+                                           QSize(kResolution, kResolution));
+    if (peak >= threshold) {
+        return;
+    }
+    {
+        QMutexLocker lock(&m_lock);
+        // A splash or a change that came meanwhile keeps the field awake.
+        if (m_wakeRequested || !m_pendingEvents.empty()) {
+            return;
+        }
+        m_settled = true;
+    }
+    Q_EMIT fieldSettled();
 }
 
 // MARK: - Device
@@ -496,6 +548,8 @@ bool MaterialSimulationManager::draw(const MaterialViewFrame& view) {
 void MaterialSimulationManager::requestClear() {
     m_needsClear = true;
     ++m_clearRequests;
+    m_settled = false;
+    m_wakeRequested = true;
 }
 
 void MaterialSimulationManager::clearTextures(quint64 request) {
@@ -539,8 +593,12 @@ bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
     // Step 2: the oldest splashes, at most a frame's worth; the rest wait for the next frames.
     MaterialFrameState state;
     std::array<InkPhysicsEvent, kMaxEventsPerFrame> events{};
+    bool settled = false;
+    bool woke = false;
     {
         QMutexLocker lock(&m_lock);
+        settled = m_settled;
+        woke = std::exchange(m_wakeRequested, false);
         state.isTouching = m_isTouching;
         state.touchPos = {static_cast<float>(m_touchPos.x()), static_cast<float>(m_touchPos.y())};
         state.isDarkMode = m_isDarkMode;
@@ -568,8 +626,18 @@ bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
     m_device->setEvents(events.data(), static_cast<GLsizeiptr>(sizeof(InkPhysicsEvent)) *
                                            std::max<std::int32_t>(1, state.eventCount));
 
-    // Step 5: read the current field, write the other.
     const int current = m_currentIdx.load();
+    if (settled) {
+        // A settled field is drawn as it is, without a step.
+        m_device->drawView(*render, drawable.framebuffer, drawable.size, pass.clearColour,
+                           m_simTextures[static_cast<std::size_t>(current)].texture,
+                           m_backgroundTexture);
+        return true;
+    }
+    if (woke || state.eventCount > 0) {
+        m_quietSteps = 0;
+    }
+    // Step 5: read the current field, write the other.
     const int next = 1 - current;
     const QSize size(kResolution, kResolution);
     m_device->fillTexture(*compute, m_simTextures[static_cast<std::size_t>(next)], size,
@@ -579,5 +647,8 @@ bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
                        m_simTextures[static_cast<std::size_t>(next)].texture, m_backgroundTexture);
     // Step 7: the frame is handed to the view's swap; the written field becomes current.
     m_currentIdx.store(next);
+    if (state.eventCount == 0) {
+        checkSettled(std::is_same_v<Uniforms, GlassUniforms> ? kGlassSettledPeak : kInkSettledPeak);
+    }
     return true;
 }

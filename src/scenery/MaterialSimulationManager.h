@@ -79,6 +79,12 @@ public:
     static constexpr int kResolution = 512;
     // Pictures larger than this on either side are scaled down before they become a texture.
     static constexpr int kMaxBackdropSide = 4096;
+    // A field left alone is read back every this many steps; once no texel holds more than the
+    // look's trace (what its drawing shows as nothing), the field has settled and is no longer
+    // stepped: frames show it as it is until the next splash, switch or change wakes it.
+    static constexpr int kSettleCheckSteps = 30;
+    static constexpr float kInkSettledPeak = 0.002f;
+    static constexpr float kGlassSettledPeak = 1e-4f;
 
     static MaterialSimulationManager& shared();
     static MaterialSimulationManager* create(QQmlEngine* engine, QJSEngine*);
@@ -131,8 +137,11 @@ public:
     // A spiral of splashes over about one second.
     Q_INVOKABLE void burst();
 
-    // Renders one frame into the view; true when a frame was drawn (and the field flipped).
+    // Renders one frame into the view; true when a frame was drawn. The field is stepped (and
+    // flipped) unless it has settled.
     bool draw(const MaterialViewFrame& view);
+    // The field has settled: nothing in it moves until something wakes it (any thread).
+    bool isSettled() const;
 
     // Takes the current context as the device when there is none yet and the context can run
     // the simulation; the device goes when the window's scene graph does. True when the current
@@ -142,6 +151,10 @@ public:
     void releaseDevice();
 
 Q_SIGNALS:
+    // The settled field woke (main thread): views draw again.
+    void fieldWoke();
+    // The field settled (emitted on the drawing thread).
+    void fieldSettled();
     void currentThemeChanged();
     void isDarkModeChanged();
     void maxZChanged();
@@ -162,6 +175,9 @@ private:
                     const MaterialDrawable& drawable, const MaterialRenderPass& pass,
                     MakeUniforms makeUniforms);
     void appendEvent(const MaterialEvent& event);  // lock held
+    // Something the frames show changed: a settled field steps and draws again.
+    void wake();
+    void checkSettled(float threshold);
     std::unique_ptr<QOpenGLShaderProgram>& slot(Pipeline pipeline);
     const std::unique_ptr<QOpenGLShaderProgram>& slot(Pipeline pipeline) const;
 
@@ -191,6 +207,11 @@ private:
 
     // The picture the backdrop texture is made from, kept for a later device.
     QImage m_backgroundImage;
+    // Whether the field has settled, and whether it was woken since the drawing thread last
+    // looked (both under `m_lock`); the steps since the last splash (drawing thread).
+    bool m_settled = false;
+    bool m_wakeRequested = false;
+    int m_quietSteps = 0;
     // The name of the picture handed over last; main thread only.
     QString m_backdropPicture;
     quint64 m_backgroundRevision = 0;

@@ -11,13 +11,15 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Serves "image://scenery/fx/spark", "fx/glow" and "fx/fade/<endAlpha>".
+// Serves "image://scenery/fx/spark", "fx/glow", "fx/fade/<endAlpha>" and
+// "plate/<name>/<dimming in hundredths>" (a backdrop plate darkened by the dimming, decoded to
+// cover the size asked for).
 class SceneryImageProvider : public QQuickImageProvider {
 public:
     SceneryImageProvider();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     // The picture for an identifier; null for a malformed one.
-    static QImage image(const QString& id);
+    static QImage image(const QString& id, const QSize& requestedSize = QSize());
 
     static constexpr const char* kName = "scenery";
 };
@@ -34,6 +36,8 @@ public:
 
     // The address of a backdrop plate or texture by its picture name; empty when there is none.
     Q_INVOKABLE QString plateUrl(const QString& name) const;
+    // The plate under black at `dimming` opacity, as one picture.
+    Q_INVOKABLE QString dimmedPlateUrl(const QString& name, double dimming) const;
     // A particle picture ("spark", "glow") or a fading table ending at `endAlpha`.
     Q_INVOKABLE QString particleUrl(const QString& name) const;
     Q_INVOKABLE QString fadeUrl(double endAlpha) const;

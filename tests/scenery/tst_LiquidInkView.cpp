@@ -263,6 +263,31 @@ private Q_SLOTS:
         waitFrames(4);
     }
 
+    // Once its field has settled the view stops asking for frames: a clean ink field shows
+    // nothing, so the view says it may be hidden; a calm glass pane keeps showing. A splash
+    // brings the ink back at once.
+    void aSettledFieldRestsUntilASplash() {
+        Manager own(Manager::defaultShaderDirectory());
+        own.setBackgroundImage(m_plate);
+        loadStage(QStringLiteral("Wet Window"), &own);
+        auto* ink = m_view->find<LiquidInkView>(QStringLiteral("ink"));
+        QTRY_VERIFY_WITH_TIMEOUT(own.isSettled(), 60000);
+        QTRY_VERIFY(!ink->fieldShown());
+        own.addEvent(640, 360, kWidth, kHeight, 0.6);
+        QVERIFY(ink->fieldShown());
+        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        waitFrames(2);
+        QVERIFY(difference(m_view->grab(), m_plate, around(QPoint(640, 360), 30)) > 5.0);
+
+        QTest::ignoreMessage(QtInfoMsg,
+                             "MaterialSimulationManager: Theme context switch to jadePavilion");
+        m_view->root()->setProperty("environment", QStringLiteral("Jade Pavilion"));
+        QVERIFY(!own.isSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(own.isSettled(), 60000);
+        QVERIFY(ink->fieldShown());
+        m_view.reset();
+    }
+
     void aLookThatCannotDrawLeavesThePlate() {
         QTemporaryDir shaders;
         for (const QString& name : QDir(Manager::defaultShaderDirectory()).entryList(QDir::Files)) {

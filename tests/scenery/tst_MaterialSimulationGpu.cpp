@@ -9,6 +9,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -517,6 +518,42 @@ private Q_SLOTS:
         QVERIFY(manager->needsClear());
         // Those splashes were meant for the field that went.
         QVERIFY(manager->pendingEvents().empty());
+        manager->releaseDevice();
+    }
+
+    // A field left alone settles once nothing in it shows any more: it is no longer stepped,
+    // and frames draw it as it is. A splash wakes it at once (views are told), and the field
+    // steps again from there.
+    void aQuietFieldSettlesAndASplashWakesIt_data() {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("ink") << int(MaterialType::traditional);
+        QTest::newRow("glass") << int(MaterialType::jadePavilion);
+    }
+    void aQuietFieldSettlesAndASplashWakesIt() {
+        QFETCH(int, theme);
+        auto manager = attachedManager();
+        if (MaterialType(theme) != manager->currentTheme()) {
+            switchTheme(*manager, MaterialType(theme));
+        }
+        QSignalSpy settled(manager.get(), &Manager::fieldSettled);
+        QSignalSpy woke(manager.get(), &Manager::fieldWoke);
+        // A clean field settles at the first look.
+        drawFrames(*manager, Manager::kSettleCheckSteps);
+        QVERIFY(manager->isSettled());
+        QCOMPARE(settled.count(), 1);
+        const int still = manager->currentIdx();
+        drawFrames(*manager, 5);
+        QCOMPARE(manager->currentIdx(), still);
+
+        splash(*manager, 0.5, 0.5);
+        QVERIFY(!manager->isSettled());
+        QCOMPARE(woke.count(), 1);
+        QVERIFY(manager->draw(frame()));
+        QCOMPARE(manager->currentIdx(), 1 - still);
+        // The splash keeps the field awake while it shows.
+        drawFrames(*manager, 3 * Manager::kSettleCheckSteps);
+        QVERIFY(!manager->isSettled());
+        QVERIFY(currentField(*manager).maxAbsRed() > Manager::kInkSettledPeak);
         manager->releaseDevice();
     }
 

@@ -52,6 +52,8 @@ Button {
             samples: 9
             verticalOffset: control.pressedLook ? 1 : 4
             transparentBorder: true
+            // Blurred again only when the look changes, not for every frame behind it.
+            cached: true
         }
         Rectangle {
             id: capsule

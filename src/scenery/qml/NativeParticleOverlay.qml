@@ -31,9 +31,12 @@ Item {
     Component { id: burstLayer; BurstEmitter {} }
     Component { id: winLayer; WinEmitter {} }
 
+    // Rests while no layer is alive (a layer goes once its particles have faded): a running
+    // system asks for a frame at every tick, even with nothing to draw.
     ParticleSystem {
         id: system
         anchors.fill: parent
+        paused: overlay.layerCount === 0
     }
 
     Item {

@@ -12,9 +12,19 @@ Item {
     property real time: 0
     property bool running: true
 
-    FrameAnimation {
+    // Thirty ticks a second, as the weather moves: the light drifts slowly, and the window is
+    // drawn no more often than it changes.
+    Timer {
+        property real last: 0
+        interval: 1000 / 30
+        repeat: true
         running: neon.running && neon.visible
-        onTriggered: neon.time += frameTime
+        onRunningChanged: last = Date.now()
+        onTriggered: {
+            const now = Date.now()
+            neon.time += Math.min(now - last, 100) / 1000
+            last = now
+        }
     }
 
     Image {

@@ -19,18 +19,24 @@ Item {
         anchors.fill: parent
         atmosphere: weather.atmosphere
         visible: atmosphere !== 3
-        onAtmosphereChanged: clock.start = clock.now
+        onAtmosphereChanged: elapsed = 0
     }
 
-    FrameAnimation {
+    // Thirty ticks a second, each moving the weather on by the time that passed while it ran.
+    // A timer rather than a frame animation: between two ticks nothing asks for a frame, so
+    // the window draws no more often than the weather moves.
+    Timer {
         id: clock
-        property real now: 0
-        property real start: 0
+        property real last: 0
+        interval: 1000 / 30
+        repeat: true
         running: weather.running && field.visible
+        onRunningChanged: last = Date.now()
         onTriggered: {
-            now += frameTime
-            if (now - start - field.elapsed >= 1 / 30)
-                field.elapsed = now - start
+            const now = Date.now()
+            // A stall (a busy machine, a suspended window) moves the weather on by one tick.
+            field.elapsed += Math.min(now - last, 100) / 1000
+            last = now
         }
     }
 }

@@ -12,6 +12,10 @@ Item {
     property bool animated: true
     // Whether the system's appearance is dark (handed to the simulation).
     property bool isDarkMode: false
+    // The constant dimming of the screens over the backdrop (black at this opacity over all of
+    // it). While neither the simulation nor the neon shows, it is laid on the plate picture
+    // itself, which saves the window a layer.
+    property real dimming: 0
 
     readonly property int environment: vm.currentEnvironment
 
@@ -20,22 +24,61 @@ Item {
     clip: true
     enabled: false
 
+    // The plate is decoded at the size it is shown, in device pixels, so that it is drawn texel
+    // for pixel: sharp, and the cheapest full-window picture there is for a software renderer.
+    // A resize decodes it again once the size has held still for a moment.
+    readonly property size shownPixels: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
+                                                Math.ceil(height * Screen.devicePixelRatio))
+    property size decodeSize: Qt.size(0, 0)
+    onShownPixelsChanged: {
+        if (shownPixels.width <= 0 || shownPixels.height <= 0)
+            return
+        if (decodeSize.width > 0)
+            resizeSettle.restart()
+        else
+            decodeSize = shownPixels
+    }
+    Component.onCompleted: shownPixelsChanged()
+    Timer {
+        id: resizeSettle
+        interval: 250
+        onTriggered: backdrop.decodeSize = backdrop.shownPixels
+    }
+
+    // The plate, and the plate with the dimming already laid on it: drawn in one pass while no
+    // layer between the plate and the dimming shows.
     Image {
         objectName: "plate"
         anchors.fill: parent
+        visible: backdrop.overlaysShown || backdrop.dimming <= 0
         fillMode: Image.PreserveAspectCrop
-        smooth: true
-        // Decoded at the screen's size: sharp, and no larger in memory than it needs to be.
-        sourceSize: Qt.size(Math.min(2560, Screen.width * Screen.devicePixelRatio),
-                            Math.min(1440, Screen.height * Screen.devicePixelRatio))
-        source: SceneryArt.plateUrl(backdrop.vm.currentBackground)
+        smooth: !backdrop.texelForPixel
+        sourceSize: backdrop.decodeSize
+        source: backdrop.decodeSize.width > 0 ? SceneryArt.plateUrl(backdrop.vm.currentBackground)
+                                              : ""
     }
+    Image {
+        objectName: "dimmedPlate"
+        anchors.fill: parent
+        visible: !backdrop.overlaysShown && backdrop.dimming > 0
+        fillMode: Image.PreserveAspectCrop
+        smooth: !backdrop.texelForPixel
+        sourceSize: backdrop.decodeSize
+        source: backdrop.decodeSize.width > 0 && backdrop.dimming > 0
+                ? SceneryArt.dimmedPlateUrl(backdrop.vm.currentBackground, backdrop.dimming) : ""
+    }
+    // Texel for pixel, filtering would only blur; while a resize is settling it smooths.
+    readonly property bool texelForPixel: decodeSize.width === shownPixels.width
+                                          && decodeSize.height === shownPixels.height
 
     Loader {
+        id: simulation
         objectName: "simulation"
         anchors.fill: parent
         active: backdrop.animated
         sourceComponent: LiquidInkView {
+            // A settled ink field leaves the plate bare: nothing to lay over it.
+            visible: fieldShown
             manager: MaterialSimulationManager
             environment: backdrop.vm.currentEnvironmentName
             isDarkMode: backdrop.isDarkMode
@@ -43,10 +86,21 @@ Item {
     }
 
     NeonDynastyView {
+        id: neonOverlay
         objectName: "neonOverlay"
         anchors.fill: parent
         visible: backdrop.environment === 2
         screenSize: backdrop.screenSize
         opacity: 0.16
+    }
+
+    // The layers between the plate and the dimming.
+    readonly property bool overlaysShown: neonOverlay.visible
+                                          || (simulation.item !== null && simulation.item.visible)
+    Rectangle {
+        objectName: "dimming"
+        anchors.fill: parent
+        visible: backdrop.overlaysShown && backdrop.dimming > 0
+        color: Qt.rgba(0, 0, 0, backdrop.dimming)
     }
 }

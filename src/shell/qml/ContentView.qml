@@ -116,10 +116,7 @@ Item {
         vm: root.vm
         animated: !router.stillBackdrop
         isDarkMode: root.darkScheme
-    }
-    Rectangle {
-        anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.3)
+        dimming: 0.3
     }
     // 3. The weather, over the screens the router says.
     SakuraView {

@@ -80,6 +80,8 @@ Item {
                 radius: 10
                 samples: 21
                 transparentBorder: true
+                // Drawn once, not blurred again for every frame of the weather behind it.
+                cached: true
             }
             Text {
                 id: title
