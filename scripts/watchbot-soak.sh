@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Soak run of Watch Bot Play: starts the built game headless under Xvfb with Watch Bot Play on the
-# Connect board (fast speed, chained boards, board variety on), prints the resident memory every
-# interval, and fails when it grows by more than the limit after the warm-up.
+# Connect board (or another mode's: --mode solo, duel, bump) at fast speed, chained boards, board
+# variety on, prints the resident memory every interval, and fails when it grows by more than the
+# limit after the warm-up.
 #
 #   scripts/watchbot-soak.sh [--seconds N] [--interval N] [--warmup N] [--limit-mb N] [--binary P]
+#                            [--mode KEY]
 #
 # Defaults: 120 s in all, a sample every 30 s, the first minute as warm-up, 30 MB of growth
-# allowed. Settings and data live in a temporary folder, never the user's own; every address the
-# game would talk to is 127.0.0.1.
+# allowed, Connect. Settings and data live in a temporary folder, never the user's own; every
+# address the game would talk to is 127.0.0.1, and the house-message catalog is not fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,7 @@ interval=30
 warmup=60
 limit_mb=30
 binary=build/divoziz
+mode=connect
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds=$2; shift 2 ;;
@@ -23,7 +26,9 @@ while [ $# -gt 0 ]; do
         --warmup) warmup=$2; shift 2 ;;
         --limit-mb) limit_mb=$2; shift 2 ;;
         --binary) binary=$2; shift 2 ;;
-        *) echo "usage: $0 [--seconds N] [--interval N] [--warmup N] [--limit-mb N] [--binary P]" >&2
+        --mode) mode=$2; shift 2 ;;
+        *) echo "usage: $0 [--seconds N] [--interval N] [--warmup N] [--limit-mb N]" \
+                "[--binary P] [--mode KEY]" >&2
            exit 2 ;;
     esac
 done
@@ -54,7 +59,8 @@ autoplay.rotateVariety=true
 EOF
 
 XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
-    DIVOZIZ_NEARBY_ADDRESS=127.0.0.1 DIVOZIZ_WATCH_BOT=connect QT_QUICK_CONTROLS_STYLE=Basic \
+    DIVOZIZ_NEARBY_ADDRESS=127.0.0.1 DIVOZIZ_HOUSEADS_CATALOG_URL= DIVOZIZ_WATCH_BOT=$mode \
+    QT_QUICK_CONTROLS_STYLE=Basic \
     xvfb-run -a -s "-screen 0 1920x1080x24" \
     bash -c 'echo $$ >"$0"; exec "$1"' "$pidfile" "$(realpath "$binary")" >"$log" 2>&1 &
 runner=$!

@@ -8,29 +8,30 @@
 #include <QTimer>
 
 #include "QmlPlugins.h"
-#include "connect/DivozizViewModel.h"
-#include "duel/AutoPlayController.h"
 #include "foundation/AppLanguageStore.h"
 #include "platform/MemoryRelease.h"
 #include "shell/AppDelegate.h"
+#include "shell/ModeEntry.h"
+#include "shell/RootFlows.h"
 
 namespace {
-// DIVOZIZ_WATCH_BOT=connect starts Watch Bot Play on the Connect board once the window is up, as
-// the chooser's Connect row does, with the stored speed, chaining and variety (the soak run uses
-// it to play without a human). Nothing is written to the settings.
+// DIVOZIZ_WATCH_BOT=<mode> ("connect", "solo", "duel", "bump") starts Watch Bot Play of that mode
+// once the window is up, as the chooser's row does, with the stored speed, chaining and variety
+// (the soak run uses it to play without a human). Nothing is written to the settings.
 void startWatchBotFromEnvironment(QQmlApplicationEngine& engine) {
-    if (qEnvironmentVariable("DIVOZIZ_WATCH_BOT") != u"connect" || engine.rootObjects().isEmpty()) {
+    const QString key = qEnvironmentVariable("DIVOZIZ_WATCH_BOT");
+    if (key.isEmpty() || engine.rootObjects().isEmpty()) {
         return;
     }
-    QObject* window = engine.rootObjects().constFirst();
-    auto* controller = window->findChild<AutoPlayController*>();
-    auto* board = window->findChild<DivozizViewModel*>(QStringLiteral("connectModel"));
-    if (!controller || !board) {
-        qWarning("[WatchBot] DIVOZIZ_WATCH_BOT: no Connect board to play");
+    auto* flows = engine.rootObjects().constFirst()->findChild<RootFlows*>();
+    ModeEntry* entry = flows && flows->modes() ? flows->modes()->availableEntry(key) : nullptr;
+    if (!entry || !entry->hasWatchRow()) {
+        qWarning("[WatchBot] DIVOZIZ_WATCH_BOT: no Watch Bot Play of \"%s\" in this build",
+                 qPrintable(key));
         return;
     }
-    controller->start(board, true, true);
-    qInfo("[WatchBot] Watch Bot Play started on the Connect board (DIVOZIZ_WATCH_BOT)");
+    flows->watch(key);
+    qInfo("[WatchBot] Watch Bot Play started on \"%s\" (DIVOZIZ_WATCH_BOT)", qPrintable(key));
 }
 }  // namespace
 
