@@ -142,6 +142,18 @@ private Q_SLOTS:
         QVERIFY(enabled(QStringLiteral("matchHintButton")));
         QVERIFY(enabled(QStringLiteral("matchShuffleButton")));
         QTest::qWait(kSettleMs);
+        // The pile's first tile, a corner of the lower layer, lies under the upper one: it is
+        // dimmed, and a click on its uncovered corner does nothing.
+        const TMTile corner = game()->game().board.front();
+        QVERIFY(!game()->game().isFree(corner.id));
+        const QString name = QStringLiteral("pileTile:%1").arg(corner.id);
+        QQuickItem* covered = item(name);
+        QVERIFY(ViewHarness::item(covered, QStringLiteral("coveredShade"))->isVisible());
+        QVERIFY(!enabled(name));
+        QTest::mouseClick(m_view->window(), Qt::LeftButton, Qt::NoModifier,
+                          covered->mapToScene(QPointF(4, 4)).toPoint());
+        QCOMPARE(game()->moves(), 0);
+        QCOMPARE(game()->trayCount(), 0);
         noWarnings();
     }
 
