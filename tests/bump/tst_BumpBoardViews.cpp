@@ -3,6 +3,7 @@
 // mouse drags, and after every move each tile on screen must stand on its cell with its level, as
 // the model's board says. Every test fails on any QML warning; with DIVOZIZ_GRAB_DIR set the
 // screens are saved for a look.
+#include <QAbstractAnimation>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -31,6 +32,33 @@ constexpr std::uint64_t kSeed = 20260614;
 
 // Counts the key presses (modifier keys aside) that reach the window past the filters installed
 // after it.
+// Animation time that moves only when the test steps it, in frames of 10 ms, so that a view can
+// be looked at partway through an animation however slowly this machine draws. Qt Quick's
+// threaded render loop keeps its own driver, so these tests run on the basic loop.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+    qint64 elapsed() const override { return m_ms; }
+    void step(int ms) {
+        QCoreApplication::processEvents();
+        for (int done = 0; done < ms; done += 10) {
+            m_ms += std::min(10, ms - done);
+            advance();
+        }
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    void start() override {
+        m_ms = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 m_ms = 0;
+};
+
 class KeyCounter : public QObject {
 public:
     int presses = 0;
@@ -122,9 +150,18 @@ private:
         return true;
     }
 
+    // No tile view is sliding, coming, going or popping any more.
+    bool tilesAtRest() const {
+        const QList<QQuickItem*> tiles = ViewHarness::items(m_board, QStringLiteral("boardTile"));
+        return std::none_of(tiles.begin(), tiles.end(),
+                            [](QQuickItem* tile) { return tile->property("animating").toBool(); });
+    }
+
+    // Once the views' animations have ended, every tile stands where the model's board says.
     void expectTilesMatchTheBoard() {
+        QTRY_VERIFY_WITH_TIMEOUT(tilesAtRest(), 5000);
         QString why;
-        QTRY_VERIFY2_WITH_TIMEOUT(tilesMatchTheBoard(&why), qPrintable(why), 5000);
+        QVERIFY2(tilesMatchTheBoard(&why), qPrintable(why));
     }
 
     // After a direction reached the model: the slide, the settlement, the views' animations.
@@ -169,6 +206,15 @@ private:
         return nullptr;
     }
 
+    QQuickItem* tileOn(int cell) const {
+        for (QQuickItem* tile : liveTiles()) {
+            if (tile->property("cellIndex").toInt() == cell) {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+
     QQuickItem* tileOfLevel(int level) const {
         for (QQuickItem* tile : liveTiles()) {
             if (tile->property("level").toInt() == level) {
@@ -199,6 +245,8 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { qputenv("QSG_RENDER_LOOP", "basic"); }
+
     void init() {
         m_env = std::make_unique<ModelEnvironment>();
         m_view = std::make_unique<ViewHarness>();
@@ -303,6 +351,87 @@ private Q_SLOTS:
         m_env->clock().advance(MergeGameModel::kSlide);
         QCOMPARE(m_game->moves(), before + 1);
         expectTilesMatchTheBoard();
+        noWarnings();
+    }
+
+    // A move slides each tile to its cell on an ease-out of 0.13 s, whether the move settles
+    // as the slide ends or, with frames running late, before the slide has ended or even begun;
+    // a merged tile then pops at 1.16 and a spawned one grows from 0.85, both settling 0.08 s
+    // later over 0.35 s.
+    void slidesEaseTilesToTheirCells_data() {
+        QTest::addColumn<int>("settleAtMs");
+        QTest::newRow("settled as the slide ends") << 130;
+        QTest::newRow("settled mid-slide") << 60;
+        QTest::newRow("settled before the slide's first frame") << 0;
+    }
+    void slidesEaseTilesToTheirCells() {
+        QFETCH(int, settleAtMs);
+        QVERIFY(m_game->loadPosition(position({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0})));
+        expectTilesMatchTheBoard();
+        SteppedAnimations animations;
+        int now = 0;
+        auto stepTo = [&](int ms) {
+            animations.step(ms - now);
+            now = ms;
+        };
+        auto centreOf = [](QQuickItem* tile) {
+            return QPointF(tile->x() + tile->width() / 2, tile->y() + tile->height() / 2);
+        };
+        // The two 2 Bing of the bottom row meet on cell 15: the new 4 Bing appears at 1.16.
+        QPointer<QQuickItem> merged;
+        QPointer<QQuickItem> fresh;
+        int settledAt = -1;
+        auto settleAt = [&](int ms) {
+            if (ms != settleAtMs) {
+                return;
+            }
+            m_env->clock().advance(MergeGameModel::kSlide);
+            settledAt = now;
+            for (QQuickItem* tile : liveTiles()) {
+                if (tile->property("merged").toBool()) {
+                    merged = tile;
+                }
+                if (tile->property("fresh").toBool()) {
+                    fresh = tile;
+                }
+            }
+            QVERIFY(merged && fresh);
+            QCOMPARE(merged->property("cellIndex").toInt(), 15);
+            QCOMPARE(merged->property("level").toInt(), 3);
+            QCOMPARE(merged->scale(), 1.16);
+        };
+
+        QPointer<QQuickItem> lone = tileOn(0);
+        QTest::keyClick(window(), Qt::Key_Right);
+        QCOMPARE(m_game->moves(), 1);
+        QCOMPARE(lone->property("cellIndex").toInt(), 3);
+        QCOMPARE(centreOf(lone), cellCenter(0));
+        settleAt(0);
+        // Partway: between the cells, ahead of an even pace, on its row.
+        stepTo(60);
+        const QPointF partway = centreOf(lone);
+        QVERIFY2(partway.x() > 50 + 300 * 0.5 && partway.x() < 350 - 1,
+                 qPrintable(QString::number(partway.x())));
+        QCOMPARE(partway.y(), 50.0);
+        settleAt(60);
+        stepTo(130);
+        QCOMPARE(centreOf(lone), cellCenter(3));
+        settleAt(130);
+
+        // The pops: held for 0.08 s, then easing back to full size.
+        if (now <= settledAt + 70) {
+            stepTo(settledAt + 70);
+            QCOMPARE(merged->scale(), 1.16);
+            QVERIFY(fresh->scale() < 1);
+        }
+        stepTo(settledAt + 250);
+        QVERIFY(merged->scale() > 1 && merged->scale() < 1.16);
+        stepTo(settledAt + 1250);
+        QCOMPARE(merged->scale(), 1.0);
+        QCOMPARE(fresh->scale(), 1.0);
+        QVERIFY(tilesAtRest());
+        QString why;
+        QVERIFY2(tilesMatchTheBoard(&why), qPrintable(why));
         noWarnings();
     }
 

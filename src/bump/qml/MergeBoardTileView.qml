@@ -29,35 +29,66 @@ Item {
     readonly property real tileHeight: MergeMetrics.boardTileHeight(cell, level)
     readonly property real tileWidth: MergeMetrics.tileWidth(tileHeight)
     // How the tile came in (and later goes): the board's latest change at that moment.
-    property int arrival: MergeGameModel.none
+    property int arrival: MergeGameModel.TileTransition.none
     // 0 to 1 on the way in, back to 0 on the way out.
     property real presence: 1
-    readonly property real presenceCurve: arrival !== MergeGameModel.settle ? presence
+    // The spring overshoots a little on its way; at rest it stands exactly at full size.
+    readonly property real presenceCurve: arrival !== MergeGameModel.TileTransition.settle
+                                          || presence === (leaving ? 0 : 1) ? presence
                                           : leaving ? 1 - Motion.spring((1 - presence) * Motion.springSeconds)
                                           : Motion.spring(presence * Motion.springSeconds)
+    // Where the slide still has to take the tile, from its cell's centre: eased to nothing.
+    property real slideX: 0
+    property real slideY: 0
+    // A merged or spawned tile's way from its pop (0) to full size (1); 1 for the others.
+    property real popProgress: 0
+    readonly property real popFrom: merged ? 1.16 : fresh ? 0.85 : 1
+    readonly property real settleScale: popFrom + (1 - popFrom) * popProgress
+    // Any of its slide, arrival, departure or pop is still under way.
+    readonly property bool animating: slide.running || enter.running || pop.running
 
     objectName: "boardTile"
     width: tileWidth
     height: tileHeight
-    x: center.x - width / 2
-    y: center.y - height / 2
+    x: center.x - width / 2 + slideX
+    y: center.y - height / 2 + slideY
     z: dying ? 0.1 : 1
     opacity: (dying ? 0.85 : 1) * (merged ? presence : Math.max(0, Math.min(1, presenceCurve)))
     scale: (merged ? 1 : 0.4 + 0.6 * presenceCurve) * settleScale
-    property real settleScale: settled ? 1 : merged ? 1.16 : fresh ? 0.85 : 1
 
-    Behavior on x {
-        enabled: tile.board.tileTransition === MergeGameModel.slide && !tile.leaving
-        NumberAnimation { duration: 130; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve }
+    // A move's slide belongs to the tile once it has begun: the settling of the move that follows
+    // 0.13 s later (sooner than the slide's last frame when frames run late) leaves it running.
+    property int shownCell: -1
+    onCellIndexChanged: {
+        if (shownCell < 0)
+            return
+        const from = board.cellCenter(shownCell)
+        const to = board.cellCenter(cellIndex)
+        const slides = board.tileTransition === MergeGameModel.TileTransition.slide
+        shownCell = cellIndex
+        slide.stop()
+        slideX = slides ? slideX + from.x - to.x : 0
+        slideY = slides ? slideY + from.y - to.y : 0
+        if (slides)
+            slide.start()
     }
-    Behavior on y {
-        enabled: tile.board.tileTransition === MergeGameModel.slide && !tile.leaving
-        NumberAnimation { duration: 130; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve }
+    ParallelAnimation {
+        id: slide
+        NumberAnimation {
+            target: tile; property: "slideX"; to: 0; duration: 130
+            easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve
+        }
+        NumberAnimation {
+            target: tile; property: "slideY"; to: 0; duration: 130
+            easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve
+        }
     }
-    Behavior on settleScale {
-        SequentialAnimation {
-            PauseAnimation { duration: 80 }
-            NumberAnimation { duration: 350; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve }
+    SequentialAnimation {
+        id: pop
+        PauseAnimation { duration: 80 }
+        NumberAnimation {
+            target: tile; property: "popProgress"; to: 1; duration: 350
+            easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve
         }
     }
 
@@ -82,13 +113,7 @@ Item {
             color: "transparent"
             border.color: Qt.rgba(1, 1, 1, 0.9)
             border.width: 3
-            opacity: tile.settled ? 0 : 1
-            Behavior on opacity {
-                SequentialAnimation {
-                    PauseAnimation { duration: 80 }
-                    NumberAnimation { duration: 350; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOutCurve }
-                }
-            }
+            opacity: 1 - tile.popProgress
         }
     }
 
@@ -113,16 +138,20 @@ Item {
     // The tile has come into view: merged and spawned tiles settle, the rest are settled at once.
     function settle() {
         settled = true
+        if (merged || fresh)
+            pop.start()
+        else
+            popProgress = 1
     }
 
     function presenceDuration() {
-        return merged ? 10 : arrival === MergeGameModel.settle ? Motion.springSeconds * 1000
-                           : arrival === MergeGameModel.rescue ? 250 : 130
+        return merged ? 10 : arrival === MergeGameModel.TileTransition.settle ? Motion.springSeconds * 1000
+                           : arrival === MergeGameModel.TileTransition.rescue ? 250 : 130
     }
 
     function arrive() {
         arrival = board.tileTransition
-        if (arrival === MergeGameModel.none)
+        if (arrival === MergeGameModel.TileTransition.none)
             return
         presence = 0
         enter.duration = presenceDuration()
@@ -135,7 +164,7 @@ Item {
         leaving = true
         enter.stop()
         arrival = board.tileTransition
-        if (arrival === MergeGameModel.none) {
+        if (arrival === MergeGameModel.TileTransition.none) {
             destroy()
             return
         }
@@ -148,16 +177,14 @@ Item {
         id: enter
         target: tile
         property: "presence"
-        easing.type: tile.merged || tile.arrival === MergeGameModel.settle ? Easing.Linear : Easing.BezierSpline
+        easing.type: tile.merged || tile.arrival === MergeGameModel.TileTransition.settle ? Easing.Linear : Easing.BezierSpline
         easing.bezierCurve: Motion.easeOutCurve
         onFinished: if (tile.leaving) tile.destroy()
     }
 
     Component.onCompleted: {
+        shownCell = cellIndex
         arrive()
-        if (merged || fresh)
-            settle()
-        else
-            settled = true
+        settle()
     }
 }

@@ -23,7 +23,7 @@ Item {
 
     readonly property int n: model ? model.n : 4
     readonly property real pitch: side / n
-    readonly property int tileTransition: model ? model.tileTransition : MergeGameModel.none
+    readonly property int tileTransition: model ? model.tileTransition : MergeGameModel.TileTransition.none
     readonly property int hintDirection: model ? model.hintDirection : -1
     readonly property bool kongShown: model !== null && model.kongFlash !== ""
 
