@@ -6,6 +6,7 @@
 #include <QAbstractAnimation>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -30,8 +31,6 @@ QUrl scene() {
 
 constexpr std::uint64_t kSeed = 20260614;
 
-// Counts the key presses (modifier keys aside) that reach the window past the filters installed
-// after it.
 // Animation time that moves only when the test steps it, in frames of 10 ms, so that a view can
 // be looked at partway through an animation however slowly this machine draws. Qt Quick's
 // threaded render loop keeps its own driver, so these tests run on the basic loop.
@@ -59,6 +58,8 @@ private:
     qint64 m_ms = 0;
 };
 
+// Counts the key presses (modifier keys aside) that reach the window past the filters installed
+// after it.
 class KeyCounter : public QObject {
 public:
     int presses = 0;
@@ -82,6 +83,8 @@ class BumpBoardViewsTest : public QObject {
 private:
     std::unique_ptr<ModelEnvironment> m_env;
     std::unique_ptr<ViewHarness> m_view;
+    // Set while a test steps animation time itself.
+    std::unique_ptr<SteppedAnimations> m_animations;
     QmlWarningRecorder m_warnings;
     MergeGameModel* m_game = nullptr;
     QQuickItem* m_board = nullptr;
@@ -158,8 +161,15 @@ private:
     }
 
     // Once the views' animations have ended, every tile stands where the model's board says.
+    // With animation time in the test's hands, it runs on past the longest of them (the 0.6 s
+    // spring, the 0.43 s pop) rather than waiting for this machine's clock.
     void expectTilesMatchTheBoard() {
-        QTRY_VERIFY_WITH_TIMEOUT(tilesAtRest(), 5000);
+        if (m_animations) {
+            m_animations->step(1000);
+            QVERIFY(tilesAtRest());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(tilesAtRest(), 5000);
+        }
         QString why;
         QVERIFY2(tilesMatchTheBoard(&why), qPrintable(why));
     }
@@ -262,6 +272,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        m_animations.reset();
         m_view.reset();
         m_env.reset();
     }
@@ -290,6 +301,7 @@ private Q_SLOTS:
     // A seeded game played by the arrow keys and W A S D: after every move each tile stands on
     // its cell with its level.
     void playsASeededGameByKeys() {
+        m_animations = std::make_unique<SteppedAnimations>();
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
                                 Qt::Key_A,    Qt::Key_W,  Qt::Key_D,     Qt::Key_S};
         int played = 0;
@@ -314,6 +326,7 @@ private Q_SLOTS:
 
     // The same by mouse drags: one drag is one move, whatever it does after it has fired.
     void playsASeededGameByMouseDrags() {
+        m_animations = std::make_unique<SteppedAnimations>();
         const QPointF moves[] = {{-60, 0}, {0, -60}, {60, 0}, {0, 60}};
         int played = 0;
         for (int round = 0; round < 5; ++round) {
@@ -368,10 +381,10 @@ private Q_SLOTS:
         QFETCH(int, settleAtMs);
         QVERIFY(m_game->loadPosition(position({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0})));
         expectTilesMatchTheBoard();
-        SteppedAnimations animations;
+        m_animations = std::make_unique<SteppedAnimations>();
         int now = 0;
         auto stepTo = [&](int ms) {
-            animations.step(ms - now);
+            m_animations->step(ms - now);
             now = ms;
         };
         auto centreOf = [](QQuickItem* tile) {
@@ -571,6 +584,22 @@ private Q_SLOTS:
         m_board->setProperty("hoverLevel", 4);
         m_env->clock().advance(Scheduler::Duration(3000));
         QCOMPARE(m_board->property("hoverLevel").toInt(), 4);
+
+        // A tile that goes while the pointer rests on it takes its recipe with it; until the
+        // event loop deletes it, the pointer passes through it.
+        m_board->setProperty("hoverLevel", QVariant());
+        QTest::mouseMove(window(), onBoard(cellCenter(0)));
+        QTRY_COMPARE(m_board->property("hoverLevel").toInt(), 4);
+        QVERIFY(m_game->loadPosition(position({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 5})));
+        QVERIFY(m_board->property("hoverLevel").isNull());
+        QTest::mouseMove(window(), onBoard(cellCenter(1)));
+        QTest::mouseMove(window(), onBoard(cellCenter(0)));
+        QVERIFY(m_board->property("hoverLevel").isNull());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onBoard(cellCenter(0)));
+        QVERIFY(m_board->property("hoverLevel").isNull());
+        expectTilesMatchTheBoard();
+        QVERIFY(m_board->property("hoverLevel").isNull());
+        m_board->setProperty("hoverLevel", 4);
         keep(QStringLiteral("bump-hint-line-8-bing"));
         m_board->setProperty("hoverLevel", 19);
         keep(QStringLiteral("bump-hint-line-white-dragon"));
@@ -794,6 +823,47 @@ private Q_SLOTS:
 
         m_view->click(m_view->item(QStringLiteral("labClose")));
         QVERIFY(!root->property("showLab").toBool());
+        noWarnings();
+    }
+
+    // A tile's value sits in its bottom-trailing corner and grows with the tile; where its
+    // 9-point floor would make it wider than three quarters of a small tile it is left out
+    // rather than drawn across the picture.
+    void valueLabelsFitTheirTiles_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("8 Wan on the goal card") << 12 << 34.0 << false;
+        QTest::newRow("8 Bamboo on the goal card") << 8 << 34.0 << true;
+        QTest::newRow("8 Bing on the goal card") << 4 << 34.0 << true;
+        QTest::newRow("8 Wan on the control panel") << 12 << 78.0 << true;
+        QTest::newRow("8 Wan at the smallest board tile") << 12 << 20.0 << false;
+        QTest::newRow("White Dragon at 40") << 19 << 40.0 << false;
+        QTest::newRow("White Dragon at 60") << 19 << 60.0 << true;
+        QTest::newRow("White Dragon on a 4x4 board") << 19 << 94.0 << true;
+    }
+    void valueLabelsFitTheirTiles() {
+        QFETCH(int, level);
+        QFETCH(double, height);
+        QFETCH(bool, shown);
+        QQmlComponent component(&m_view->engine());
+        component.setData("import Divoziz.Bump\nMergeTileFace { showValue: true; ringed: true }",
+                          QUrl());
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties({{"level", level}, {"height", height}}));
+        auto* face = qobject_cast<QQuickItem*>(made.get());
+        QVERIFY2(face, qPrintable(component.errorString()));
+        face->setParentItem(window()->contentItem());
+        QQuickItem* value = ViewHarness::item(face, QStringLiteral("tileValue"));
+        QVERIFY(value);
+        QCOMPARE(value->property("text").toString(), QString::number(1 << (level - 1)));
+        QCOMPARE(value->isVisible(), shown);
+        if (shown) {
+            const QRectF at = value->mapRectToItem(face, value->boundingRect());
+            QVERIFY2(at.left() >= 0, qPrintable(QString::number(at.left())));
+            QCOMPARE(at.right(), 0.92 * face->width());
+            QCOMPARE(at.bottom(), 0.95 * height);
+        }
         noWarnings();
     }
 

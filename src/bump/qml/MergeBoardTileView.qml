@@ -117,10 +117,14 @@ Item {
         }
     }
 
+    // A tile on its way out is no longer the board's: the pointer passes through it.
     HoverHandler {
+        id: hover
+        enabled: !tile.leaving
         onHoveredChanged: tile.hoverChanged(hovered)
     }
     TapHandler {
+        enabled: !tile.leaving
         onTapped: tile.tapped()
     }
 
@@ -161,10 +165,16 @@ Item {
 
     // Removes the tile, shrinking and fading it on the board's latest curve.
     function leave() {
+        // The hint line stops explaining a tile that is going, even while the pointer rests on
+        // the cell it leaves.
+        if (hover.hovered)
+            hoverChanged(false)
         leaving = true
         enter.stop()
         arrival = board.tileTransition
         if (arrival === MergeGameModel.TileTransition.none) {
+            // Deleted only when the event loop comes round: until then it must not be seen or hovered.
+            visible = false
             destroy()
             return
         }

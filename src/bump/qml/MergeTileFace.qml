@@ -5,7 +5,10 @@ import Divoziz.Bump
 // A Bump tile as every Bump screen shows it: the tile's picture, optionally ringed in its suit's
 // colour (the honours' ring glows), optionally with its value in the bottom-trailing corner, and
 // optionally dimmed: drawn at 0.3 opacity and with its saturation cut to 0.4, ring and value
-// included (the picture is painted desaturated; the value's colour is cut to match).
+// included (the picture is painted desaturated; the value's colour is cut to match). The value
+// grows with the tile but never drops below 9 points, so below 60 points a long one would run
+// across the whole picture (2048 on the goal card's 34-point tile): there a value wider than three
+// quarters of the face is left out.
 Item {
     id: face
 
@@ -41,6 +44,7 @@ Item {
             font.family: Theme.monospace
             font.pixelSize: Math.max(0.15 * face.height, 9)
             font.bold: true
+            visible: 0.15 * face.height >= 9 || implicitWidth <= 0.75 * face.width
             color: face.dimmed ? MergeTileCache.dimmedColor(face.labelColor) : face.labelColor
         }
     }
