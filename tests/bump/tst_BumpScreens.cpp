@@ -464,9 +464,12 @@ private Q_SLOTS:
         QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.showValues"), false));
         QTRY_VERIFY(valueShown());
         QVERIFY(!shown("bumpEffectsLab"));
+        // Ctrl+Alt+T is the desktop's terminal key, so the lab's is Ctrl+Shift+T.
         m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+        QVERIFY(!shown("bumpEffectsLab"));
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
         QTRY_VERIFY(shown("bumpEffectsLab"));
-        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Alt+T")));
+        m_view->pressKeys(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
         QTRY_VERIFY(!shown("bumpEffectsLab"));
         // So does a long press of a second on the title; a shorter one does nothing.
         QQuickItem* title = item("bumpTitleBlock");

@@ -7,7 +7,7 @@ import "internal"
 // controls, the bot bar and the overlays in one of three layouts chosen by the space it gets
 // (wide, compact, column), routes every move of the player to the model (none while the bot
 // plays), fades its chrome for clean recordings while the bot plays, and opens the hidden
-// effects lab on Ctrl+Alt+T.
+// effects lab on Ctrl+Shift+T (desktops keep Ctrl+Alt+T for a terminal).
 Item {
     id: play
     objectName: "bumpPlay"
@@ -169,7 +169,7 @@ Item {
     // 8. The hidden key of the lab.
     Shortcut {
         objectName: "bumpLabKey"
-        sequence: "Ctrl+Alt+T"
+        sequence: MergeLabCues.labShortcut
         onActivated: play.toggleLab()
     }
 
