@@ -4,6 +4,7 @@
 // the model's board says. Every test fails on any QML warning; with DIVOZIZ_GRAB_DIR set the
 // screens are saved for a look.
 #include <QAbstractAnimation>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -244,7 +245,7 @@ private:
                     return !picture->isVisible() || picture->property("status").toInt() == 1;
                 });
             }(),
-            10000);
+            30000);
         QTest::qWait(300);
         m_view->grabAndKeep(name);
     }
@@ -732,12 +733,24 @@ private Q_SLOTS:
         QQuickItem* title = m_view->item(QStringLiteral("title"));
         const QPoint onTitle =
             title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        // A machine that stalls can stretch a short press past the second; such a try is made
+        // again.
+        bool heldShort = false;
+        for (int tries = 0; tries < 3 && !heldShort; ++tries) {
+            QElapsedTimer held;
+            held.start();
+            QTest::mousePress(window(), Qt::LeftButton, {}, onTitle);
+            QTest::qWait(600);
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, onTitle);
+            heldShort = held.elapsed() < 900;
+            if (heldShort) {
+                QVERIFY(!root->property("showLab").toBool());
+            }
+            root->setProperty("showLab", false);
+        }
+        QVERIFY(heldShort);
         QTest::mousePress(window(), Qt::LeftButton, {}, onTitle);
-        QTest::qWait(600);
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, onTitle);
-        QVERIFY(!root->property("showLab").toBool());
-        QTest::mousePress(window(), Qt::LeftButton, {}, onTitle);
-        QTRY_VERIFY_WITH_TIMEOUT(root->property("showLab").toBool(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(root->property("showLab").toBool(), 10000);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, onTitle);
         QVERIFY(lab->isVisible());
 

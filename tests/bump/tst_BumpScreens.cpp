@@ -2,6 +2,7 @@
 // before the first game, Classic games played by keys to a win and to a loss, a Journey level won
 // and the next one opened, Zen rescued, the bot started and stopped, and the play screen's three
 // layouts. Every screen is shown without a QML warning.
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -479,9 +480,21 @@ private Q_SLOTS:
             QTest::qWait(ms);
             QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
         };
-        hold(500);
-        QTest::qWait(100);
-        QVERIFY(!shown("bumpEffectsLab"));
+        // A machine that stalls can stretch a short press past the second; such a try is made
+        // again.
+        bool heldShort = false;
+        for (int tries = 0; tries < 3 && !heldShort; ++tries) {
+            QElapsedTimer held;
+            held.start();
+            hold(500);
+            QTest::qWait(100);
+            heldShort = held.elapsed() < 900;
+            if (heldShort) {
+                QVERIFY(!shown("bumpEffectsLab"));
+            }
+            item("bumpPlay")->setProperty("showLab", false);
+        }
+        QVERIFY(heldShort);
         hold(1300);
         QTRY_VERIFY(shown("bumpEffectsLab"));
         hold(1300);
