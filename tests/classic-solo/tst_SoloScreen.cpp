@@ -9,6 +9,7 @@
 #include "classic-solo/SoloAutoPlayController.h"
 #include "classic-solo/SoloQt.h"
 #include "connect/DivozizViewModel.h"
+#include "foundation/AppLanguageStore.h"
 #include "foundation/SoundManager.h"
 #include "scenery/rules/Environment.h"
 #include "support/ViewTest.h"
@@ -333,6 +334,81 @@ private Q_SLOTS:
         QVERIFY(!sound.isMusicMuted());
         QVERIFY(!item(QStringLiteral("musicIcon"))->property("muted").toBool());
         sound.setSfxMuted(false);
+        noWarnings();
+    }
+
+    // Four of a kind: "Kong 槓" sets them down as four small tiles and draws a replacement from
+    // the wall's front, where the strip opens a gap; the hint bought before stays on, since no
+    // regular draw came.
+    void aKongOfferedAndSetDown() {
+        SoloEnvironment::setOrbs(1);
+        QVERIFY(open(wallFor("1111m 234s 567p", "9p", "5z")));
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        QTRY_VERIFY(shows(QStringLiteral("hintPanel")));
+        QQuickItem* offer = nullptr;
+        QTRY_VERIFY((offer = item(QStringLiteral("kongOffer"))) && offer->isVisible());
+        QCOMPARE(ViewHarness::items(item(QStringLiteral("kongRow")), QStringLiteral("declaredKong"))
+                     .size(),
+                 0);
+        m_view->grabAndKeep(QStringLiteral("solo-kong-offer-1280"));
+        m_view->click(offer);
+        QCOMPARE(game()->kongs().size(), 1);
+        QCOMPARE(game()->tailTaken(), 1);
+        QTRY_VERIFY(!item(QStringLiteral("kongOffer")));
+        QQuickItem* declared = nullptr;
+        QTRY_VERIFY((declared = item(QStringLiteral("declaredKong"))) && declared->isVisible());
+        // A quick hand's 100-point tiles: the kong's four are half as high, padded 3 points.
+        QCOMPARE(declared->height(), 50.0 + 2 * 3);
+        QVERIFY(screen()->property("showHint").toBool());
+        QVERIFY(shows(QStringLiteral("hintPanel")));
+        // The strip's first slot is a gap now.
+        const auto stacks =
+            ViewHarness::items(item(QStringLiteral("wallStrip")), QStringLiteral("wallStack"));
+        QCOMPARE(stacks.first()->property("backs").toInt(), 1);
+        // While the bot plays only the declared kong shows.
+        m_view->pressKeys(QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(bot()->isActive());
+        QVERIFY(shows(QStringLiteral("declaredKong")));
+        bot()->stop();
+        noWarnings();
+    }
+
+    // In recording mode, while the bot plays, the top bar and the Watch Bot panel fade out and
+    // take no clicks; when the bot stops they come back.
+    void recordingModeHidesTheChromeWhileTheBotPlays() {
+        QVERIFY(open(losingWall()));
+        fixture()->setProperty("chromeHidden", true);
+        QQuickItem* top = item(QStringLiteral("soloTopBar"));
+        QCOMPARE(top->opacity(), 1.0);  // the bot is not playing yet
+        m_view->pressKeys(QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(bot()->isActive());
+        QTRY_COMPARE(top->opacity(), 0.0);
+        QVERIFY(!top->isEnabled());
+        QTRY_COMPARE(item(QStringLiteral("watchBotPanel"))->opacity(), 0.0);
+        // Esc still takes the hand back.
+        m_view->pressKeys(QKeySequence(Qt::Key_Escape));
+        QVERIFY(!bot()->isActive());
+        QTRY_COMPARE(top->opacity(), 1.0);
+        QVERIFY(top->isEnabled());
+        noWarnings();
+    }
+
+    // The screen in the other languages: every text of it translated, nothing left in English.
+    void theScreenInEveryLanguage() {
+        SoloEnvironment::setOrbs(3);
+        QVERIFY(open(winningWall()));
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        for (AppLanguage language : {AppLanguage::ja, AppLanguage::zhHant, AppLanguage::zhHans}) {
+            AppLanguageStore::shared().setSelected(language);
+            QTest::qWait(300);
+            QVERIFY(item(QStringLiteral("countLine"))->property("text").toString() !=
+                    QStringLiteral("2/3 sets + pair ✓"));
+            m_view->grabAndKeep(
+                QStringLiteral("solo-%1").arg(AppLanguageStore::shared().localeName()));
+        }
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
+        QCOMPARE(item(QStringLiteral("countLine"))->property("text").toString(),
+                 QStringLiteral("2/3 sets + pair ✓"));
         noWarnings();
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Divoziz.Foundation
 import Divoziz.Connect
 import Divoziz.Scenery
 import Divoziz.ClassicSolo
@@ -18,6 +19,10 @@ Item {
     property int shops: 0
     property int bursts: 0
     readonly property var screen: loader.item
+    // Recording mode's wish that the chrome hide (the root view's environment entry).
+    property bool chromeHidden: false
+    onChromeHiddenChanged: AppEnvironment.recordingChromeHidden = chromeHidden
+    Component.onDestruction: AppEnvironment.recordingChromeHidden = false
 
     SoloGameModel { id: soloModel }
     DivozizViewModel {
