@@ -10,6 +10,7 @@
 #include "classic-solo/SoloGameModel.h"
 #include "classic-solo/SoloQt.h"
 #include "foundation/EconomyManager.h"
+#include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "foundation/rules/Random.h"
 #include "shell/RootFlows.h"
@@ -190,6 +191,28 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("menuTitle")));
         QVERIFY(!flows()->autoStartsBot(QStringLiteral("solo")));
         QVERIFY(!game()->isAutoPlaying());
+        noWarnings();
+    }
+    // A sound switch flipped on the Solo screen shows the same state on the Connect heads-up
+    // display, and back: both show the sound manager's own switch.
+    void theSoundSwitchesAgreeAcrossScreens() {
+        m_view->click(item(QStringLiteral("classicButton")));
+        QQuickItem* flyout = item(QStringLiteral("classicFlyout"));
+        QTRY_VERIFY(flyout->isVisible());
+        m_view->click(ViewHarness::item(flyout, QStringLiteral("flyout:Solo")));
+        QQuickItem* screen = nullptr;
+        QTRY_VERIFY((screen = item(QStringLiteral("soloScreen"))) && screen->isVisible());
+        QVERIFY(!SoundManager::shared().isSfxMuted());
+        m_view->click(ViewHarness::item(screen, QStringLiteral("effectsSwitch")));
+        QVERIFY(SoundManager::shared().isSfxMuted());
+        m_view->click(ViewHarness::item(screen, QStringLiteral("backButton")));
+        QTRY_VERIFY(shown(QStringLiteral("menuTitle")));
+        QQuickItem* hud = item(QStringLiteral("hudRight"));
+        QQuickItem* hudSwitch = ViewHarness::item(hud, QStringLiteral("effectsSwitch"));
+        QVERIFY(hudSwitch->property("muted").toBool());
+        m_view->click(hudSwitch);
+        QVERIFY(!SoundManager::shared().isSfxMuted());
+        QVERIFY(!hudSwitch->property("muted").toBool());
         noWarnings();
     }
 };
