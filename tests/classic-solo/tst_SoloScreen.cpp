@@ -368,7 +368,8 @@ private Q_SLOTS:
         // While the bot plays only the declared kong shows.
         m_view->pressKeys(QKeySequence(Qt::CTRL | Qt::Key_B));
         QVERIFY(bot()->isActive());
-        QVERIFY(shows(QStringLiteral("declaredKong")));
+        QTRY_VERIFY(shows(QStringLiteral("declaredKong")));
+        QVERIFY(!item(QStringLiteral("kongOffer")));
         bot()->stop();
         noWarnings();
     }

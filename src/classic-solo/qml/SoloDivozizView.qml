@@ -267,12 +267,16 @@ Item {
         opacity: screen.chromeHidden ? 0 : 1
         enabled: !screen.chromeHidden
         Behavior on opacity { NumberAnimation { duration: 550; easing.type: Easing.InOutQuad } }
-        SoloWatchBotBar {
+        // Made only while the bot plays.
+        Loader {
             id: watchBar
             anchors.centerIn: parent
-            game: screen.game
-            autoPlay: screen.autoPlay
-            autoSettings: screen.autoSettings
+            active: screen.botActive
+            sourceComponent: SoloWatchBotBar {
+                game: screen.game
+                autoPlay: screen.autoPlay
+                autoSettings: screen.autoSettings
+            }
         }
     }
     Column {
