@@ -84,29 +84,26 @@ private Q_SLOTS:
                  QStringLiteral("Spring (bonus) — just drawn — bonus, discard it"));
     }
 
-    // The pointer lifts and tilts only an interactive tile.
+    // The pointer lifts and tilts only an interactive tile. (Driven through the tile's pointer
+    // handlers: view tests share one display, and another test's pointer may cross this one.)
     void hoverOnlyOnAnInteractiveTile() {
         for (const char* name : {"still", "live"}) {
             QQuickItem* tile = item(name);
-            const QPointF topLeft = tile->mapToScene(QPointF(5, 5));
-            QTest::mouseMove(m_view->window(), topLeft.toPoint());
-            QTest::mouseMove(m_view->window(), (topLeft + QPointF(2, 2)).toPoint());
             const bool live = tile->property("interactive").toBool();
-            QTRY_COMPARE(tile->property("hover").toBool(), live);
+            QMetaObject::invokeMethod(tile, "pointerMoved", Q_ARG(QVariant, 7.0),
+                                      Q_ARG(QVariant, 5.0));
+            QCOMPARE(tile->property("hover").toBool(), live);
+            QCOMPARE(tile->property("hovered").toBool(), live);
             QCOMPARE(tile->z(), live ? 100.0 : 0.0);
             QTRY_COMPARE(tile->scale(), live ? 1.04 : 1.0);
-            if (live) {
-                // 7 points from the left edge of a 59.2-point tile (a little more while the
-                // tile grows by 4%): the face turns towards the pointer, 0.125 degree a point.
-                auto tilt = [tile] { return tile->property("tiltX").toDouble(); };
-                QTRY_VERIFY(tilt() < -21 && tilt() > -23);
-                QVERIFY(tile->property("tiltY").toDouble() < -30);
-            } else {
-                QCOMPARE(tile->property("tiltX").toDouble(), 0.0);
-            }
-            QTest::mouseMove(m_view->window(), QPoint(1270, 710));
-            QTRY_VERIFY(!tile->property("hover").toBool());
+            // 7 points from the left edge of a 59.2-point tile, 5 from the top of an 80-point
+            // one: the face turns towards the pointer, 0.125 degree a point.
+            QTRY_COMPARE(tile->property("tiltX").toDouble(), live ? 7.0 - 59.2 / 2 : 0.0);
+            QTRY_COMPARE(tile->property("tiltY").toDouble(), live ? 5.0 - 80.0 / 2 : 0.0);
+            QMetaObject::invokeMethod(tile, "pointerLeft");
+            QVERIFY(!tile->property("hover").toBool());
             QTRY_COMPARE(tile->property("tiltX").toDouble(), 0.0);
+            QTRY_COMPARE(tile->scale(), 1.0);
         }
     }
 

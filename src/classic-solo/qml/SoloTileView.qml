@@ -42,11 +42,20 @@ Item {
     scale: hovered ? 1.04 : 1
     z: hover ? 100 : 0
 
-    onInteractiveChanged: if (!interactive) {
+    // The pointer over the tile at (x, y) in its own points; ignored unless interactive.
+    function pointerMoved(x, y) {
+        if (!interactive)
+            return
+        hover = true
+        tiltX = x - tileWidth / 2
+        tiltY = y - size / 2
+    }
+    function pointerLeft() {
         hover = false
         tiltX = 0
         tiltY = 0
     }
+    onInteractiveChanged: if (!interactive) pointerLeft()
 
     Behavior on scale { SpringNumber { response: 0.25; dampingFraction: 0.6 } }
     Behavior on tiltX { SpringNumber { response: view.hover ? 0.15 : 0.3; dampingFraction: 0.6 } }
@@ -111,18 +120,8 @@ Item {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
-        onPositionChanged: mouse => {
-            if (!view.interactive)
-                return
-            view.hover = true
-            view.tiltX = mouse.x - view.tileWidth / 2
-            view.tiltY = mouse.y - view.size / 2
-        }
-        onExited: {
-            view.hover = false
-            view.tiltX = 0
-            view.tiltY = 0
-        }
+        onPositionChanged: mouse => view.pointerMoved(mouse.x, mouse.y)
+        onExited: view.pointerLeft()
     }
 
     ToolTip.visible: pointer.containsMouse && view.displayName !== ""
