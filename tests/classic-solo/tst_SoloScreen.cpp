@@ -96,6 +96,10 @@ private:
     }
     // Clicks a hand tile as the player would.
     bool clickTile(const SoloHandTile::ID& id) {
+        // The tooltip of the tile clicked last would sit where a drawn tile flies in.
+        if (!m_view->restPointer()) {
+            return false;
+        }
         // The row lays a drawn tile out when it next draws.
         QQuickItem* tile = nullptr;
         if (!QTest::qWaitFor([&] { return (tile = handTile(id)) != nullptr; }, 2000)) {

@@ -48,6 +48,10 @@ private:
     }
     // Clicks the tile just drawn, once the hand row has laid it out.
     bool throwDrawn() {
+        // The tooltip of the tile thrown last would sit where the drawn tile flies in.
+        if (!m_view->restPointer()) {
+            return false;
+        }
         const QString drawn = game()->lastDrawnIDText();
         QQuickItem* tile = nullptr;
         const bool found = QTest::qWaitFor(

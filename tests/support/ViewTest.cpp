@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QQuickStyle>
 #include <QSGRendererInterface>
+#include <algorithm>
 
 #include "QmlPlugins.h"
 #include "foundation/AppLanguageStore.h"
@@ -215,4 +216,20 @@ void ViewHarness::click(QQuickItem* item) {
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+bool ViewHarness::restPointer() {
+    if (!m_window) {
+        return false;
+    }
+    QTest::mouseMove(m_window, QPoint(2, 2));
+    // The popups' overlay shows while it holds a popup, an exiting one too.
+    return QTest::qWaitFor(
+        [&] {
+            const QList<QQuickItem*> layers = m_window->contentItem()->childItems();
+            return std::none_of(layers.begin(), layers.end(), [](const QQuickItem* layer) {
+                return layer->inherits("QQuickOverlay") && layer->isVisible();
+            });
+        },
+        3000);
 }

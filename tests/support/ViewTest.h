@@ -60,6 +60,9 @@ public:
 
     // Clicks the centre of an item.
     void click(QQuickItem* item);
+    // Rests the pointer in the window's top left corner and waits until no popup (a tooltip of
+    // what it hovered) is left open: an open tooltip takes the presses that land on it.
+    bool restPointer();
     // Presses a key sequence as the player would. Tests sharing one display cannot always make
     // their window the active one; then the one enabled Shortcut bound to the sequence is fired
     // as Qt would fire it (none, or two that collide, fire nothing).
