@@ -552,6 +552,16 @@ QVariantMap SoloDuelManager::tableMap() const {
         {QStringLiteral("tailTaken"), match.tailTaken},
         {QStringLiteral("groups"), match.groups},
         {QStringLiteral("forfeited"), match.forfeited},
+        {QStringLiteral("turnsPlayed"), match.turnsPlayed},
+        // What the seat to move may do now, for the status line and the action bar.
+        {QStringLiteral("moverComplete"),
+         match.phase == SoloDuelStage::discard && seatHoldsCompleteHand(match, match.turn)},
+        {QStringLiteral("decideOptions"),
+         tables::claimOptionsMap({.win = match.canWinOnDiscard(),
+                                  .chows = match.chowOptions(),
+                                  .pung = match.canPung(),
+                                  .kong = match.canKong()})},
+        {QStringLiteral("selfKongs"), solo::tileMaps(match.selfKongCandidates())},
     };
 }
 

@@ -50,10 +50,14 @@ class SoloDuelManager : public QObject {
     Q_PROPERTY(QString duelModeName READ duelModeName NOTIFY duelModeChanged)
     Q_PROPERTY(bool hasMatch READ hasMatch NOTIFY matchChanged)
     // The hand for the table views: { seats, turn, phase, result, lastDiscard, lastDrawn,
-    // wallLeft, wallBudget, remaining, tailTaken, groups, forfeited }; empty before any deal.
+    // wallLeft, wallBudget, remaining, tailTaken, groups, forfeited, turnsPlayed }, and what the
+    // seat to move may do: { moverComplete, decideOptions: { win, chows, pung, kong },
+    // selfKongs }; empty before any deal.
     Q_PROPERTY(QVariantMap table READ tableMap NOTIFY matchChanged)
     // Peer text: show it as plain text.
     Q_PROPERTY(QString opponentName READ opponentName NOTIFY opponentNameChanged)
+    // The same with every word capitalised, as the sentences of the table name the opponent.
+    Q_PROPERTY(QString opponentDisplayName READ opponentDisplayName NOTIFY opponentNameChanged)
     Q_PROPERTY(bool botThinking READ botThinking NOTIFY botThinkingChanged)
     Q_PROPERTY(bool spectating READ spectating NOTIFY spectatingChanged)
     Q_PROPERTY(bool rematchTimedOut READ rematchTimedOut NOTIFY rematchTimedOutChanged)
@@ -137,6 +141,12 @@ public:
                          int firstSeat);
     void startGameCenterDuel(SoloHandMode mode, SoloDifficulty difficulty,
                              GameCenterManager* transport, int firstSeat);
+    // The shell's start of a game found by a transport (a MultipeerManager or the
+    // GameCenterManager): the Solo model's hand and difficulty, a first seat drawn at random
+    // (it matters only on the host). Anything else than a duel transport starts nothing.
+    Q_INVOKABLE void startOnlineDuel(QObject* transport, SoloGameModel* game);
+    // Whether the transport of an online game still has its peer.
+    Q_INVOKABLE bool isTransportConnected() const;
     Q_INVOKABLE void requestRematch();
     Q_INVOKABLE void acceptRematch();
     Q_INVOKABLE void declineRematch();

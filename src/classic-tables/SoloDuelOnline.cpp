@@ -13,6 +13,7 @@
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/L10n.h"
+#include "foundation/SystemRandom.h"
 #include "platform/GameCenterManager.h"
 
 namespace {
@@ -74,6 +75,20 @@ void SoloDuelManager::startNearbyDuel(SoloHandMode mode, SoloDifficulty difficul
 void SoloDuelManager::startGameCenterDuel(SoloHandMode mode, SoloDifficulty difficulty,
                                           GameCenterManager* transport, int firstSeat) {
     startOnline(mode, difficulty, transport, firstSeat);
+}
+
+void SoloDuelManager::startOnlineDuel(QObject* transport, SoloGameModel* game) {
+    auto* duelTransport = qobject_cast<DuelTransport*>(transport);
+    if (!duelTransport) {
+        return;
+    }
+    const SoloHandMode mode = game ? game->mode() : m_settingsMode;
+    const SoloDifficulty difficulty = game ? game->difficulty() : m_settingsDifficulty;
+    startOnline(mode, difficulty, duelTransport, static_cast<int>(randomBelow(2)));
+}
+
+bool SoloDuelManager::isTransportConnected() const {
+    return m_transport && m_transport->isConnected();
 }
 
 void SoloDuelManager::hostSendSeed(int firstSeat) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "classic-solo/SoloQt.h"
+#include "classic-solo/SoloScoreText.h"
 #include "classic-solo/rules/FaanScorer.h"
 #include "classic-solo/rules/HandAnalysis.h"
 #include "duel/DuelQt.h"
@@ -36,6 +37,7 @@ SoloFourManager::SoloFourManager(QObject* parent)
     connect(&AppLanguageStore::shared(), &AppLanguageStore::selectedChanged, this, [this] {
         Q_EMIT lastEventChanged();
         Q_EMIT scoreCardChanged();
+        Q_EMIT seatLabelsChanged();
     });
 }
 
@@ -417,22 +419,18 @@ QVariantMap SoloFourManager::tableMap() const {
         {QStringLiteral("remaining"), match.remaining()},
         {QStringLiteral("wallBudget"), match.wallBudget},
         {QStringLiteral("tailTaken"), match.tailTaken},
+        {QStringLiteral("groups"), match.groups},
+        {QStringLiteral("turnsPlayed"), match.turnsPlayed},
+        {QStringLiteral("winningTile"), tables::optionalTileMap(match.winningTile)},
+        {QStringLiteral("winningDiscarder"), match.winningDiscarder.value_or(-1)},
+        {QStringLiteral("moverComplete"),
+         match.phase == Stage::discard && holdsCompleteHand(match, match.turn)},
     };
 }
 
 QVariantMap SoloFourManager::localClaimOptionsMap() const {
     const auto options = localClaimOptions();
-    if (!options) {
-        return {};
-    }
-    QVariantList chows;
-    for (const SoloChowPair& pair : options->chows) {
-        chows.append(QVariantList{solo::tileMap(pair[0]), solo::tileMap(pair[1])});
-    }
-    return {{QStringLiteral("win"), options->win},
-            {QStringLiteral("chows"), chows},
-            {QStringLiteral("pung"), options->pung},
-            {QStringLiteral("kong"), options->kong}};
+    return options ? tables::claimOptionsMap(*options) : QVariantMap();
 }
 
 QVariantList SoloFourManager::localKongOptions() const {
@@ -444,6 +442,30 @@ QVariantList SoloFourManager::localKongOptions() const {
 
 QVariantMap SoloFourManager::hintTileMap() const {
     return tables::optionalTileMap(hintTile());
+}
+
+QVariantMap SoloFourManager::recommendedAnswerMap() const {
+    if (!localClaimOptions()) {
+        return {};
+    }
+    const SoloFourAction answer = botClaimChoice(*m_match, kLocalSeat);
+    return tables::actionMap(rawName(answer.kind), answer.tiles);
+}
+
+QStringList SoloFourManager::seatLabels() const {
+    QStringList labels;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!m_match) {
+            labels << QString();
+            continue;
+        }
+        QString label = localizedText(windName((seat - m_match->dealer + kSeats) % kSeats));
+        if (seat == m_match->dealer) {
+            label += QStringLiteral(" · ") + localizedString("Dealer");
+        }
+        labels << label;
+    }
+    return labels;
 }
 
 QVariantList SoloFourManager::scoreLines() const {
@@ -472,7 +494,12 @@ void SoloFourManager::setState(State state) {
 }
 
 void SoloFourManager::setMatch(std::optional<SoloFourMatch> match) {
+    const bool newDeal = m_match.has_value() != match.has_value() ||
+                         (match && m_match->dealer != match->dealer);
     m_match = std::move(match);
+    if (newDeal) {
+        Q_EMIT seatLabelsChanged();
+    }
     Q_EMIT matchChanged();
     Q_EMIT turnChanged();
     Q_EMIT scoreCardChanged();

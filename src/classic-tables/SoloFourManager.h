@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdint>
@@ -33,8 +34,9 @@ class SoloFourManager : public QObject {
     Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
     Q_PROPERTY(bool hasMatch READ hasMatch NOTIFY matchChanged)
     // The hand for the table views: { seats, dealer, turn, phase, result, lastDiscard,
-    // lastThrower, lastDrawn, pendingClaimers, live, remaining, wallBudget, tailTaken };
-    // empty before any deal.
+    // lastThrower, lastDrawn, pendingClaimers, live, remaining, wallBudget, tailTaken, groups,
+    // turnsPlayed, winningTile, winningDiscarder (-1 for none), moverComplete (the seat to
+    // discard holds a complete hand) }; empty before any deal.
     Q_PROPERTY(QVariantMap table READ tableMap NOTIFY matchChanged)
     // The bot seat the loop waits for, -1 for none.
     Q_PROPERTY(int thinkingSeat READ thinkingSeatValue NOTIFY thinkingSeatChanged)
@@ -47,6 +49,12 @@ class SoloFourManager : public QObject {
     // The kongs seat 0 may declare from its hand now, as tile maps.
     Q_PROPERTY(QVariantList localKongOptions READ localKongOptions NOTIFY turnChanged)
     Q_PROPERTY(QVariantMap hintTile READ hintTileMap NOTIFY turnChanged)
+    // The answer the bots' evaluator would give for seat 0 while seat 0 answers a discard,
+    // { kind, tiles }; an empty map otherwise.
+    Q_PROPERTY(QVariantMap recommendedAnswer READ recommendedAnswerMap NOTIFY turnChanged)
+    // Each seat's wind in the chosen language ("South 南"), the dealer's with " · Dealer"; empty
+    // texts before any deal.
+    Q_PROPERTY(QStringList seatLabels READ seatLabels NOTIFY seatLabelsChanged)
     Q_PROPERTY(int winnerSeat READ winnerSeatValue NOTIFY matchChanged)
     Q_PROPERTY(int nextDealer READ nextDealer NOTIFY lastWinnerChanged)
     Q_PROPERTY(QString lastWinnerName READ lastWinnerName NOTIFY lastWinnerChanged)
@@ -114,6 +122,8 @@ public:
     QVariantMap localClaimOptionsMap() const;
     QVariantList localKongOptions() const;
     QVariantMap hintTileMap() const;
+    QVariantMap recommendedAnswerMap() const;
+    QStringList seatLabels() const;
     int winnerSeatValue() const { return winnerSeat().value_or(-1); }
     int nextDealer() const { return m_nextDealer; }
     std::optional<DuelWinner> lastWinner() const { return m_lastWinner; }
@@ -132,6 +142,7 @@ Q_SIGNALS:
     void thinkingSeatChanged();
     void lastEventChanged();
     void botLevelChanged();
+    void seatLabelsChanged();
     void lastWinnerChanged();
     void scoreCardChanged();
     // After every deal, for the screen.

@@ -241,6 +241,17 @@ QVariantMap optionalTileMap(const std::optional<SoloTile>& tile) {
     return tile ? solo::tileMap(*tile) : QVariantMap();
 }
 
+QVariantMap claimOptionsMap(const SoloClaimOptions& options) {
+    QVariantList chows;
+    for (const SoloChowPair& pair : options.chows) {
+        chows.append(QVariantList{solo::tileMap(pair[0]), solo::tileMap(pair[1])});
+    }
+    return {{QStringLiteral("win"), options.win},
+            {QStringLiteral("chows"), chows},
+            {QStringLiteral("pung"), options.pung},
+            {QStringLiteral("kong"), options.kong}};
+}
+
 QVariantMap actionMap(std::string_view kind, const std::vector<std::int64_t>& codes) {
     QVariantList tiles;
     for (std::int64_t code : codes) {

@@ -110,6 +110,8 @@ QVariantList seatMaps(std::span<const SoloSeat> seats);
 QVariantMap resultMap(const SoloDuelResult& result);
 // The tile's map, or an empty map for none.
 QVariantMap optionalTileMap(const std::optional<SoloTile>& tile);
+// { win, chows: [[tile, tile]], pung, kong } with tiles as the Solo tile maps.
+QVariantMap claimOptionsMap(const SoloClaimOptions& options);
 // A move's kind and tile codes, for QML.
 QVariantMap actionMap(std::string_view kind, const std::vector<std::int64_t>& codes);
 // A move from QML: its kind spelled exactly by its raw name and its tile codes. Tiles that are

@@ -1,0 +1,771 @@
+// The two Classic table screens and the four-player lobby over real table managers, with hands
+// set up by hand: every phase's status text and buttons, the marks on the rivers and the hand,
+// the paid hint, the end of a hand with its bursts and result card, playing again and leaving,
+// the watched bot game, the online overlays and rematch controls, and no QML warning anywhere.
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "TableHands.h"
+#include "TableManagerFixture.h"
+#include "classic-solo/SoloGameModel.h"
+#include "classic-tables/SoloDuelSpectateController.h"
+#include "duel/BotPlayer.h"
+#include "foundation/AppLanguageStore.h"
+#include "support/PairedTransport.h"
+#include "support/ViewTest.h"
+
+using namespace tables::testing;
+
+namespace {
+
+SoloTile tileOf(std::string_view notation) {
+    return tiles(notation).front();
+}
+
+// A two-player hand (Quick, three sets) with the seat to move and, when given, the other seat's
+// live discard on its river.
+SoloDuelMatch duelHand(std::string_view own, std::string_view other, int turn,
+                       std::string_view discard = {}) {
+    SoloDuelMatch match = tableOf<SoloDuelMatch>({own, other}, turn, 3);
+    if (!discard.empty()) {
+        const SoloTile t = tileOf(discard);
+        match.lastDiscard = t;
+        match.seats[static_cast<std::size_t>(1 - turn)].river.push_back(t);
+    }
+    return match;
+}
+
+// A four-player hand (four sets); the bots' hands are plain filler unless given.
+SoloFourMatch fourHand(std::string_view own, int turn, int dealer = 0,
+                       std::string_view right = "147m 258m 369m 147p 2z",
+                       std::string_view across = "147s 258s 369s 258p 3z",
+                       std::string_view left = "369p 147s 258s 369m 4z") {
+    SoloFourMatch match = tableOf<SoloFourMatch>({own, right, across, left}, turn, 4);
+    match.dealer = dealer;
+    return match;
+}
+
+}  // namespace
+
+class TableScreensTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TableEnvironment> m_env;
+    std::unique_ptr<SoloGameModel> m_solo;
+    std::unique_ptr<SoloDuelManager> m_duel;
+    std::unique_ptr<SoloFourManager> m_four;
+    std::unique_ptr<SoloDuelSpectateController> m_spectate;
+    std::unique_ptr<ViewHarness> m_view;
+    QmlWarningRecorder m_warnings;
+
+    // Loads the fixture on one screen ("duel", "four" or "fourLobby").
+    bool open(const char* screen, bool withSpectate = false) {
+        m_view = std::make_unique<ViewHarness>();
+        AppLanguageStore::shared().attachEngine(&m_view->engine());
+        QVariantMap properties{
+            {QStringLiteral("duel"), QVariant::fromValue<QObject*>(m_duel.get())},
+            {QStringLiteral("four"), QVariant::fromValue<QObject*>(m_four.get())},
+            {QStringLiteral("screen"), QString::fromLatin1(screen)}};
+        if (withSpectate) {
+            properties.insert(QStringLiteral("spectate"),
+                              QVariant::fromValue<QObject*>(m_spectate.get()));
+        }
+        return m_view->load(QUrl::fromLocalFile(QStringLiteral(
+                                DIVOZIZ_SOURCE_DIR
+                                "/tests/classic-tables/qml/TableScreensFixture.qml")),
+                            properties) &&
+               m_view->waitExposed();
+    }
+    QObject* root() const { return m_view->root(); }
+    int counter(const char* name) const { return root()->property(name).toInt(); }
+    QQuickItem* item(const QString& name) const { return m_view->item(name); }
+    QQuickItem* item(const char* name) const { return item(QString::fromLatin1(name)); }
+    bool shows(const char* name) const {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    QString text(const char* name) const {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    }
+    QString status() const { return text("statusText"); }
+    // The move buttons on show, in order, each with "*" when emphasised.
+    QStringList buttons() const {
+        QStringList names;
+        QQuickItem* bar = item("actionBar");
+        if (!bar) {
+            return {QStringLiteral("<no bar>")};
+        }
+        for (QQuickItem* child : bar->childItems()) {
+            if (child->objectName().startsWith(u"action:") && child->isVisible()) {
+                names << child->objectName().mid(7) +
+                             (child->property("emphasised").toBool() ? QStringLiteral("*")
+                                                                     : QString());
+            }
+        }
+        return names;
+    }
+    QQuickItem* button(const QString& name) const { return item(QStringLiteral("action:") + name); }
+    // Lets the screen draw after a change of the models.
+    void settle(int ms = 30) { QTest::qWait(ms); }
+    void advance(double seconds) {
+        m_env->clock().advanceSeconds(seconds);
+        settle();
+    }
+    void dealDuel(SoloDuelMatch match) {
+        m_duel->createMatch(std::move(match));
+        m_duel->begin();
+        settle();
+    }
+    void dealFour(SoloFourMatch match) {
+        m_four->newGame(std::move(match));
+        settle();
+    }
+    // The hand tiles of the player's row, left to right.
+    QList<QQuickItem*> handTiles() const {
+        QList<QQuickItem*> out;
+        QQuickItem* row = item("handRow");
+        for (QQuickItem* child : row->childItems()) {
+            if (child->objectName().startsWith(u"handTile:")) {
+                out << child;
+            }
+        }
+        return out;
+    }
+    // How many of the player's hand tiles are drawn hinted.
+    int hintedTiles() const {
+        int count = 0;
+        for (QQuickItem* slot : handTiles()) {
+            for (QQuickItem* child : slot->childItems()) {
+                if (child->property("hinted").toBool()) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+    // Whether the last tile of a river wears its ring (and its badge).
+    bool ringed(const char* river, const char* mark = "riverRing") const {
+        const auto rings = ViewHarness::items(item(river), QString::fromLatin1(mark));
+        return std::any_of(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); });
+    }
+    bool cardShows() const {
+        QQuickItem* card = item("duelResult");
+        return card && card->isVisible() && card->opacity() > 0;
+    }
+    // The result card's buttons respond 1.5 s after it shows.
+    bool waitForArmedCard(int ms = 4000) {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem* card = item("duelResult");
+                return card && card->property("armed").toBool();
+            },
+            ms);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_env = std::make_unique<TableEnvironment>(11);
+        m_solo = std::make_unique<SoloGameModel>();
+        m_duel = std::make_unique<SoloDuelManager>();
+        m_four = std::make_unique<SoloFourManager>();
+        m_spectate = std::make_unique<SoloDuelSpectateController>();
+        TableEnvironment::setOrbs(20);
+        m_warnings.clear();
+    }
+    void cleanup() {
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
+        m_view.reset();
+        m_spectate.reset();
+        m_four.reset();
+        m_duel.reset();
+        m_solo.reset();
+        m_env.reset();
+        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join('\n')));
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Two players
+
+    // Before a hand: the felt and the chrome, no table, a hint that cannot be bought.
+    void theDuelTableBeforeAHand() {
+        QVERIFY(open("duel"));
+        QVERIFY(!shows("tableCanvas"));
+        QVERIFY(shows("quitButton"));
+        QVERIFY(shows("getOrbsButton"));
+        QCOMPARE(text("orbBalance"), QStringLiteral("20"));
+        QCOMPARE(item("hintButton")->property("active").toBool(), false);
+        QCOMPARE(text("hintLabel"), QStringLiteral("Hint (1)"));
+    }
+
+    // Each phase of the player's turn: the status, the buttons and the marks.
+    void theDuelStatusAndButtons_data() {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("discard");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("takeMark");
+        QTest::newRow("opening turn") << "147m 258p 369s 1z" << "" << "Draw to start"
+                                      << QStringList{"draw"} << false;
+        QTest::newRow("runs and a pung on the discard")
+            << "23m 44m 56m 789s 1z" << "4m"
+            << "Take their discard to make a set, or draw from the wall"
+            << QStringList{"chow:0", "chow:1", "chow:2", "pung", "draw"} << true;
+        QTest::newRow("the discard wins") << "123m 456m 789m 1z" << "1z"
+                                          << "That tile wins it for you!"
+                                          << QStringList{"winDiscard*", "draw"} << true;
+        QTest::newRow("a pung and a kong on the discard")
+            << "444m 789s 159p 1z" << "4m" << "Take their discard to make a set, or draw from the wall"
+            << QStringList{"pung", "kong", "draw"} << true;
+        QTest::newRow("nothing to take") << "159m 159p 159s 1z" << "7z"
+                                         << "Nothing to take: drawing for you…"
+                                         << QStringList{"draw"} << true;
+        QTest::newRow("a complete hand") << "123m 456m 789m 11z" << ""
+                                         << "Your hand is complete: declare WIN"
+                                         << QStringList{"winSelf*"} << false;
+        QTest::newRow("four of a kind") << "1111m 258p 369s 7z" << ""
+                                        << "Declare a Kong, or tap a tile to discard"
+                                        << QStringList{"kongSelf:0"} << false;
+        QTest::newRow("two kongs in hand") << "1111m 2222p 369s" << ""
+                                           << "Declare a Kong, or tap a tile to discard"
+                                           << QStringList{"kongSelf:0", "kongSelf:1"} << false;
+        QTest::newRow("an ordinary discard") << "147m 258p 369s 12z" << ""
+                                             << "Tap a tile to discard" << QStringList{} << false;
+    }
+    void theDuelStatusAndButtons() {
+        QFETCH(QString, own);
+        QFETCH(QString, discard);
+        QFETCH(QString, status);
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, takeMark);
+        QVERIFY(open("duel"));
+        const std::string hand = own.toStdString();
+        const std::string thrown = discard.toStdString();
+        dealDuel(duelHand(hand, "147m 258p 369s 3z", 0, thrown));
+        QVERIFY(shows("tableCanvas"));
+        QCOMPARE(this->status(), status);
+        QCOMPARE(this->buttons(), buttons);
+        QCOMPARE(ringed("opponentRiver"), takeMark);
+        QCOMPARE(ringed("opponentRiver", "takeBadge"), takeMark);
+        QVERIFY(!ringed("ownRiver"));
+        // The player's move: the pill is gold, the hand outlined, the opponent quiet.
+        QCOMPARE(item("statusPill")->property("mine").toBool(), true);
+        QVERIFY(!shows("opponentThinking"));
+        QCOMPARE(text("opponentName"), QStringLiteral("BOT"));
+        QCOMPARE(text("opponentLevel"), QStringLiteral("Lv.5 ") + BotPlayer::levelName(5));
+        const bool complete = buttons.contains(QStringLiteral("winSelf*"));
+        QCOMPARE(item("hintButton")->property("active").toBool(), !complete);
+        // Only the discard phase takes taps on the hand.
+        const bool discards = m_duel->canDiscard();
+        for (QQuickItem* tile : handTiles()) {
+            QCOMPARE(ViewHarness::item(tile, QStringLiteral("handTileButton"))->isEnabled(),
+                     discards);
+        }
+        m_view->grabAndKeep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // Two runs and a pung: the hint rings the table's own suggestion and nothing else, costs one
+    // Orb, and goes at the next move.
+    void theDuelHintRingsTheSuggestion() {
+        QVERIFY(open("duel"));
+        dealDuel(duelHand("23m 44m 56m 789s 1z", "147m 258p 369s 3z", 0, "4m"));
+        QVERIFY(!buttons().join(',').contains('*'));
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        settle();
+        QCOMPARE(TableEnvironment::orbs(), qint64(19));
+        QVERIFY(m_env->effects().contains(QStringLiteral("hint")));
+        const QVariantMap suggestion = m_duel->suggestedDecisionMap();
+        const QStringList shown = buttons();
+        const QStringList ringedButtons = shown.filter(QStringLiteral("*"));
+        QCOMPARE(ringedButtons.size(), 1);
+        QVERIFY2(ringedButtons.front().startsWith(suggestion.value("kind").toString()),
+                 qPrintable(shown.join(',')));
+        QCOMPARE(item("hintButton")->property("active").toBool(), false);
+        m_view->grabAndKeep(QStringLiteral("duel-hint-decide"));
+        // The draw: the hint is gone and can be bought again for the discard.
+        m_view->click(button(QStringLiteral("draw")));
+        settle();
+        QVERIFY(m_duel->canDiscard());
+        QCOMPARE(hintedTiles(), 0);
+        QCOMPARE(item("hintButton")->property("active").toBool(), true);
+        m_view->click(item("hintButton"));
+        settle();
+        QCOMPARE(TableEnvironment::orbs(), qint64(18));
+        QCOMPARE(hintedTiles(), 1);
+    }
+
+    // The player taps a tile: it is thrown, the opponent thinks with the player's discard ringed
+    // white, and the bot's reply moves the table on; the ticker follows.
+    void theDuelDiscardAndTheBotsTurn() {
+        QVERIFY(open("duel"));
+        dealDuel(duelHand("147m 258p 369s 12z", "159m 159p 159s 3z", 0));
+        QCOMPARE(text("eventText"), QStringLiteral("You go first"));
+        const QList<QQuickItem*> tilesShown = handTiles();
+        QCOMPARE(tilesShown.size(), 11);
+        m_view->click(tilesShown.last());
+        settle();
+        QCOMPARE(m_duel->match()->seats[0].river.size(), std::size_t(1));
+        QCOMPARE(text("eventText"), QStringLiteral("You discarded"));
+        QCOMPARE(status(), QStringLiteral("Bot is thinking…"));
+        QCOMPARE(item("statusPill")->property("mine").toBool(), false);
+        QVERIFY(shows("opponentThinking"));
+        QCOMPARE(text("opponentThinking"), QStringLiteral("thinking…"));
+        QVERIFY(ringed("ownRiver"));
+        QCOMPARE(buttons(), QStringList{});
+        QCOMPARE(item("hintButton")->property("active").toBool(), false);
+        m_view->grabAndKeep(QStringLiteral("duel-bot-thinking"));
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->isMyTurn(); }, 60));
+        settle();
+        QVERIFY(!ringed("ownRiver"));
+        QVERIFY(!text("eventText").startsWith(u"You"));
+    }
+
+    // Nothing can be taken: the table draws for the player 0.7 s later.
+    void theDuelDrawsByItself() {
+        QVERIFY(open("duel"));
+        dealDuel(duelHand("159m 159p 159s 1z", "147m 258p 369s 3z", 0, "7z"));
+        QCOMPARE(status(), QStringLiteral("Nothing to take: drawing for you…"));
+        advance(0.8);
+        QVERIFY(m_duel->canDiscard());
+        QCOMPARE(text("eventText"), QStringLiteral("You drew"));
+        QCOMPARE(handTiles().size(), 11);
+    }
+
+    // A win: two bursts 0.45 s apart, the card at 1.4 s with the hand's score; Play Again pays
+    // 5 Orbs and deals; with 4 Orbs it leaves and says why.
+    void theDuelWonAndPlayedAgain() {
+        QVERIFY(open("duel"));
+        dealDuel(duelHand("123m 456m 789m 1z", "147m 258p 369s 3z", 0, "1z"));
+        m_view->click(button(QStringLiteral("winDiscard")));
+        QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
+        QCOMPARE(counter("bursts"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 1000);
+        QVERIFY(!cardShows());
+        QVERIFY(shows("tableCanvas"));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        QVERIFY(!shows("tableCanvas"));
+        QVERIFY(!shows("hintButton"));
+        QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
+        QCOMPARE(text("resultSubtitle"), QStringLiteral("You won on a discard"));
+        QVERIFY(waitForArmedCard());
+        m_view->grabAndKeep(QStringLiteral("duel-victory"));
+        QVERIFY(m_duel->scorePoints() > 0);
+
+        m_view->click(item("playAgainButton"));
+        settle();
+        QCOMPARE(TableEnvironment::orbs(), qint64(15));
+        QCOMPARE(m_duel->stateName(), QStringLiteral("racing"));
+        QTRY_VERIFY(!cardShows());
+        QVERIFY(shows("tableCanvas"));
+
+        // Lose the next one at once and try again short of Orbs.
+        TableEnvironment::setOrbs(4);
+        dealDuel(duelHand("147m 258p 369s 1z", "123m 456m 789m 11z", 1));
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"finished"; }, 60));
+        QCOMPARE(m_duel->winnerName(), QStringLiteral("opponent"));
+        QTest::qWait(600);
+        QVERIFY(!cardShows());
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 1500);
+        QCOMPARE(counter("bursts"), 2);
+        QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
+        QCOMPARE(text("resultSubtitle"), QStringLiteral("Bot completed the hand"));
+        QVERIFY(waitForArmedCard());
+        m_view->grabAndKeep(QStringLiteral("duel-defeat"));
+        m_view->click(item("playAgainButton"));
+        settle();
+        QCOMPARE(TableEnvironment::orbs(), qint64(4));
+        QCOMPARE(counter("exits"), 1);
+        QCOMPARE(counter("blocked"), 1);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // A drawn hand: no burst, the card at 0.9 s; MAIN MENU leaves.
+    void theDuelDrawnAndLeft() {
+        QVERIFY(open("duel"));
+        SoloDuelMatch match = duelHand("159m 159p 159s 1z", "147m 258p 369s 3z", 0, "7z");
+        match.wallLeft = 0;
+        match.phase = SoloDuelPhase::over(SoloDuelResult::drawGame());
+        dealDuel(match);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
+        QCOMPARE(m_duel->winnerName(), QStringLiteral("tie"));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 1500);
+        QCOMPARE(counter("bursts"), 0);
+        QCOMPARE(text("resultTitle"), QStringLiteral("DRAW"));
+        QCOMPARE(text("resultSubtitle"), QStringLiteral("The wall ran out. A draw."));
+        QVERIFY(waitForArmedCard());
+        m_view->click(item("mainMenuButton"));
+        QCOMPARE(counter("exits"), 1);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // QUIT leaves at once; without a shop there is no Get Orbs.
+    void theDuelQuitAndNoShop() {
+        QVERIFY(open("duel"));
+        root()->setProperty("withShop", false);
+        settle();
+        QVERIFY(!shows("getOrbsButton"));
+        dealDuel(duelHand("147m 258p 369s 1z", "147m 258p 369s 3z", 0));
+        m_view->click(item("quitButton"));
+        QCOMPARE(counter("exits"), 1);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // Two bots: which one moves, their hands face up, no hint, the spectate bar; after the hand
+    // the spectate line and no card; STOP (and Esc) leave without a quit.
+    void theDuelWatched() {
+        QVERIFY(open("duel", true));
+        QVERIFY(m_spectate->start(m_duel.get(), m_solo.get()));
+        settle();
+        QVERIFY(shows("soloDuelSpectateBar"));
+        QVERIFY(!shows("hintButton"));
+        QCOMPARE(text("spectateCounters"), QStringLiteral("0 played · A 0 – B 0"));
+        QCOMPARE(text("ownLabel"), QStringLiteral("BOT A"));
+        QCOMPARE(text("opponentName"), QStringLiteral("BOT B"));
+        QVERIFY(!shows("opponentLevel"));
+        const QString first = status();
+        QVERIFY2(first == u"BOT A to move" || first == u"BOT B to move", qPrintable(first));
+        QCOMPARE(first == u"BOT A to move", m_duel->match()->turn == 0);
+        QCOMPARE(buttons(), QStringList{});
+        QCOMPARE(text("riverCaption"), QStringLiteral("BOT B'S DISCARDS"));
+        m_view->grabAndKeep(QStringLiteral("duel-watched"));
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"finished"; },
+                             1800, 0.1));
+        settle();
+        const QString line = status();
+        QVERIFY2(line.startsWith(u"BOT A wins") || line.startsWith(u"BOT B wins") ||
+                     line == u"Drawn game: the wall ran out",
+                 qPrintable(line));
+        QVERIFY(!shows("eventText"));
+        QTest::qWait(1600);
+        QVERIFY(!cardShows());
+        QCOMPARE(text("spectateCounters").left(8), QStringLiteral("1 played"));
+        m_view->click(item("spectateStop"));
+        QCOMPARE(counter("exits"), 1);
+        QVERIFY(!m_spectate->isActive());
+        QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // Online: "Preparing match..." during the handshake, the disconnect notice, and the rematch
+    // controls of the card on both sides.
+    void theDuelOnline() {
+        QVERIFY(open("duel"));
+        auto [host, guest] = PairedTransport::pair(QStringLiteral("Host Player"),
+                                                   QStringLiteral("guest player"));
+        host->setDelay(std::chrono::milliseconds(50));
+        guest->setDelay(std::chrono::milliseconds(50));
+        SoloDuelManager peer;
+        m_duel->startOnline(SoloHandMode::quick, SoloDifficulty::medium, host.get(), 0);
+        settle();
+        QVERIFY(shows("preparingOverlay"));
+        peer.startOnline(SoloHandMode::quick, SoloDifficulty::medium, guest.get(), 0);
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
+        settle(300);
+        QVERIFY(!shows("preparingOverlay"));
+        QCOMPARE(text("opponentName"), QStringLiteral("GUEST PLAYER"));
+        QVERIFY(!shows("opponentLevel"));
+        if (!m_duel->isMyTurn()) {
+            QCOMPARE(status(), QStringLiteral("Waiting for Guest Player…"));
+            QCOMPARE(text("opponentThinking"), QStringLiteral("their turn"));
+        }
+        // Both play by the table's suggestions until the hand ends.
+        QVERIFY(advanceUntil(m_env->clock(), [&] {
+            for (SoloDuelManager* side : {m_duel.get(), &peer}) {
+                if (const auto move = suggestedLocalMove(*side)) {
+                    side->playLocalMove(*move);
+                }
+            }
+            return m_duel->stateName() == u"finished" && peer.stateName() == u"finished";
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        QVERIFY(waitForArmedCard());
+        // The peer asks: Accept and Decline.
+        peer.requestRematch();
+        QVERIFY(advanceUntil(m_env->clock(),
+                             [&] { return m_duel->stateName() == u"rematchReceived"; }, 2));
+        settle(100);
+        QVERIFY(shows("acceptRematchButton"));
+        QVERIFY(shows("declineRematchButton"));
+        m_view->grabAndKeep(QStringLiteral("duel-rematch-received"));
+        QVERIFY(waitForArmedCard());
+        m_view->click(item("acceptRematchButton"));
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
+        QTRY_VERIFY(!cardShows());
+        // Both sides pay the rematch from this process's one ledger.
+        QCOMPARE(TableEnvironment::orbs(), qint64(10));
+        // The connection drops during the hand: the notice, then the forfeit.
+        host->cut();
+        settle();
+        QCOMPARE(m_duel->stateName(), QStringLiteral("disconnected"));
+        QVERIFY(shows("disconnectOverlay"));
+        m_view->grabAndKeep(QStringLiteral("duel-disconnected"));
+        advance(5.1);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
+        QTRY_VERIFY(!shows("disconnectOverlay"));
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        // The peer has gone: Play Again goes back to the lobby.
+        QVERIFY(waitForArmedCard());
+        m_view->click(item("playAgainButton"));
+        QCOMPARE(counter("lobbyReturns"), 1);
+        QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // The texts follow the chosen language.
+    void theDuelInOtherLanguages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("zh-Hant") << int(AppLanguage::zhHant) << QStringLiteral("摸牌開始");
+        QTest::newRow("zh-Hans") << int(AppLanguage::zhHans) << QStringLiteral("摸牌开始");
+        QTest::newRow("ja") << int(AppLanguage::ja) << QStringLiteral("ツモで開始");
+    }
+    void theDuelInOtherLanguages() {
+        QFETCH(int, language);
+        QFETCH(QString, status);
+        QVERIFY(open("duel"));
+        dealDuel(duelHand("147m 258p 369s 1z", "147m 258p 369s 3z", 0));
+        AppLanguageStore::shared().setSelected(static_cast<AppLanguage>(language));
+        settle();
+        QCOMPARE(this->status(), status);
+        m_view->grabAndKeep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // ---------------------------------------------------------------------------------------
+    // Four players
+
+    void theFourStatusAndButtons_data() {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<int>("thrower");
+        QTest::addColumn<QString>("thrown");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("ringedRiver");
+        // Seat 3 discards into the player's claim, or the player discards (thrower -1).
+        QTest::newRow("runs and a pung") << "23m 44m 5m 789s 123p 14s" << 3 << "4m"
+                                         << "Take the discard to make a set, or pass"
+                                         << QStringList{"chow:0", "chow:1", "pung", "pass"}
+                                         << "river:3";
+        QTest::newRow("the discard wins") << "123m 456m 789m 123p 1z" << 3 << "1z"
+                                          << "That tile wins it for you!"
+                                          << QStringList{"winDiscard*", "pass"} << "river:3";
+        QTest::newRow("a complete hand") << "123m 456m 789m 123p 11z" << -1 << ""
+                                         << "Your hand is complete: declare WIN"
+                                         << QStringList{"winSelf*"} << "";
+        QTest::newRow("four of a kind") << "1111m 258p 369s 4567z" << -1 << ""
+                                        << "Declare a Kong, or tap a tile to discard"
+                                        << QStringList{"kongSelf:0"} << "";
+        QTest::newRow("an ordinary discard") << "147m 258p 369s 12345z" << -1 << ""
+                                             << "Tap a tile to discard" << QStringList{} << "";
+    }
+    void theFourStatusAndButtons() {
+        QFETCH(QString, own);
+        QFETCH(int, thrower);
+        QFETCH(QString, thrown);
+        QFETCH(QString, status);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, ringedRiver);
+        QVERIFY(open("four"));
+        const std::string hand = own.toStdString();
+        // The thrower holds the thrown tile besides its waiting hand.
+        const std::string left = "369p 147s 258s 369m 4z " + thrown.toStdString();
+        SoloFourMatch match = fourHand(hand, thrower < 0 ? 0 : thrower, 0, "147m 258m 369m 147p 2z",
+                                       "147s 258s 369s 258p 3z", left);
+        if (thrower >= 0) {
+            QVERIFY(match.apply(SoloFourAction::discard(tileOf(thrown.toStdString())), thrower));
+        }
+        dealFour(match);
+        QVERIFY(shows("tableCanvas"));
+        QCOMPARE(this->status(), status);
+        QCOMPARE(this->buttons(), buttons);
+        QCOMPARE(item("statusPill")->property("mine").toBool(), true);
+        for (const char* river : {"river:0", "river:1", "river:2", "river:3"}) {
+            QCOMPARE(ringed(river), ringedRiver == QLatin1String(river));
+        }
+        const bool complete = buttons.contains(QStringLiteral("winSelf*"));
+        QCOMPARE(item("hintButton")->property("active").toBool(), !complete);
+        m_view->grabAndKeep(QStringLiteral("four-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // The hint while answering a discard rings the bots' own answer, and only that.
+    void theFourHintRingsTheAnswer() {
+        QVERIFY(open("four"));
+        SoloFourMatch match = fourHand("23m 44m 5m 789s 123p 14s", 3, 0, "147m 258m 369m 147p 2z",
+                                       "147s 258s 369s 258p 3z", "369p 147s 258s 369m 4z 4m");
+        QVERIFY(match.apply(SoloFourAction::discard(tileOf("4m")), 3));
+        dealFour(match);
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        settle();
+        QCOMPARE(TableEnvironment::orbs(), qint64(19));
+        const QString kind = m_four->recommendedAnswerMap().value("kind").toString();
+        const QStringList ringedButtons = buttons().filter(QStringLiteral("*"));
+        QCOMPARE(ringedButtons.size(), 1);
+        QVERIFY2(ringedButtons.front().startsWith(kind), qPrintable(buttons().join(',')));
+        m_view->grabAndKeep(QStringLiteral("four-hint-claim"));
+    }
+
+    // A bot's turn, then the player's discard with the hint on one tile; tapping it throws it.
+    void theFourBotTurnAndDiscard() {
+        QVERIFY(open("four"));
+        dealFour(fourHand("147m 258p 369s 1234z", 3, 0, "147m 258m 369m 147p 2z",
+                          "147s 258s 369s 258p 3z", "369p 147s 258s 369m 46z"));
+        QCOMPARE(status(), QStringLiteral("BOT 3 is thinking…"));
+        QCOMPARE(buttons(), QStringList{});
+        QCOMPARE(item("statusPill")->property("mine").toBool(), false);
+        QTRY_VERIFY(ViewHarness::item(item("seat:3"), QStringLiteral("thinkingMark"))->isVisible());
+        // The player lets every discard go until it is the player's own turn to throw.
+        QVERIFY(advanceUntil(m_env->clock(), [&] {
+            if (m_four->localClaimOptions() && m_four->thinkingSeat() == std::nullopt) {
+                m_four->playLocal(SoloFourAction::pass());
+            }
+            return m_four->canLocalDiscard();
+        }, 60));
+        settle();
+        QCOMPARE(status(), QStringLiteral("Tap a tile to discard"));
+        QCOMPARE(hintedTiles(), 0);
+        m_view->click(item("hintButton"));
+        settle();
+        QCOMPARE(hintedTiles(), 1);
+        m_view->grabAndKeep(QStringLiteral("four-hint-discard"));
+        const int hinted = m_four->hintTile()->orderIndex();
+        QQuickItem* target = nullptr;
+        for (QQuickItem* slot : handTiles()) {
+            if (slot->property("code").toInt() == hinted) {
+                target = slot;
+                break;
+            }
+        }
+        QVERIFY(target);
+        m_view->click(target);
+        settle();
+        QCOMPARE(m_four->match()->seats[0].river.back().orderIndex(), hinted);
+        QCOMPARE(hintedTiles(), 0);
+        QCOMPARE(text("eventText"), QStringLiteral("You discarded"));
+    }
+
+    // Dealer seat 2: the seats' winds and the compass; the wall count red at 8.
+    void theFourSeatsAndWall() {
+        QVERIFY(open("four"));
+        SoloFourMatch match = fourHand("147m 258p 369s 1234z", 2, 2, "147m 258m 369m 147p 2z",
+                                       "147s 258s 369s 258p 3z4z", "369p 147s 258s 369m 4z");
+        match.front = match.back - match.reserve - 8 + 1;
+        dealFour(match);
+        const auto label = [&](const char* seat) {
+            return ViewHarness::item(item(seat), QStringLiteral("seatLabel"))->property("text").toString();
+        };
+        QCOMPARE(label("seat:2"), QStringLiteral("East 東 · Dealer"));
+        QCOMPARE(label("seat:3"), QStringLiteral("South 南"));
+        QCOMPARE(label("seat:1"), QStringLiteral("North 北"));
+        QCOMPARE(ViewHarness::item(item("handArea"), QStringLiteral("seatLabel"))->property("text").toString(),
+                 QStringLiteral("West 西"));
+        const auto wind = [&](int seat) {
+            QQuickItem* badge = item(QStringLiteral("windBadge:%1").arg(seat));
+            return badge->childItems().front()->property("text").toString();
+        };
+        QCOMPARE(wind(2), QStringLiteral("東"));
+        QCOMPARE(wind(3), QStringLiteral("南"));
+        QCOMPARE(wind(0), QStringLiteral("西"));
+        QCOMPARE(wind(1), QStringLiteral("北"));
+        QCOMPARE(text("wallCount"), QStringLiteral("WALL · 8"));
+        QCOMPARE(item("wallCount")->property("color").value<QColor>(), QColor("#ff3b30"));
+        m_view->grabAndKeep(QStringLiteral("four-dealer-2"));
+    }
+
+    // The player's self-drawn win: bursts, the card at 1.4 s; REVIEW TABLE and SHOW RESULT;
+    // PLAY AGAIN deals the next hand with the card gone.
+    void theFourWonReviewedAndPlayedAgain() {
+        QVERIFY(open("four"));
+        dealFour(fourHand("123m 456m 789m 123p 11z", 0));
+        m_view->click(button(QStringLiteral("winSelf")));
+        QCOMPARE(m_four->stateName(), QStringLiteral("finished"));
+        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 1000);
+        QVERIFY(!shows("resultLayer"));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 2000);
+        QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
+        QCOMPARE(text("resultSubtitle"), QStringLiteral("You completed the hand"));
+        QCOMPARE(status(), QStringLiteral("Real Divoziz for four. First to win."));
+        QVERIFY(!shows("eventText"));
+        QVERIFY(!shows("hintButton"));
+        QVERIFY(ViewHarness::item(item("handArea"), QStringLiteral("winMark"))->isVisible());
+        QVERIFY(waitForArmedCard());
+        m_view->grabAndKeep(QStringLiteral("four-victory"));
+        m_view->click(item("reviewTableButton"));
+        QTRY_VERIFY(!shows("resultCard"));
+        QVERIFY(shows("showResultButton"));
+        QVERIFY(!shows("hintButton"));
+        m_view->grabAndKeep(QStringLiteral("four-review"));
+        m_view->click(item("showResultButton"));
+        QTRY_VERIFY(shows("resultCard"));
+        QVERIFY(waitForArmedCard());
+        const int dealer = m_four->nextDealer();
+        m_view->click(item("playAgainButton"));
+        settle();
+        QCOMPARE(m_four->stateName(), QStringLiteral("playing"));
+        QCOMPARE(m_four->match()->dealer, dealer);
+        QVERIFY(!shows("resultLayer"));
+        QCOMPARE(TableEnvironment::orbs(), qint64(20));
+    }
+
+    // A bot wins on another bot's discard: the card at 1.0 s names both, the bots' hands are
+    // face up and the winning tile ringed; MAIN MENU leaves.
+    void theFourLostToABot() {
+        QVERIFY(open("four"));
+        SoloFourMatch match = fourHand("147m 258p 369s 1234z", 3, 0, "123m 456m 789m 123p 7z",
+                                       "147s 258s 369s 258p 3z", "369p 147s 258s 369m 47z");
+        QVERIFY(match.apply(SoloFourAction::discard(tileOf("7z")), 3));
+        dealFour(match);
+        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_four->stateName() == u"finished"; }, 10));
+        QCOMPARE(m_four->lastWinnerName(), QStringLiteral("opponent"));
+        QTest::qWait(700);
+        QVERIFY(!shows("resultLayer"));
+        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 1500);
+        QCOMPARE(counter("bursts"), 0);
+        QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
+        QCOMPARE(text("resultSubtitle"), QStringLiteral("BOT 1 won on BOT 3's discard"));
+        const auto rings = ViewHarness::items(item("seat:1"), QStringLiteral("winningRing"));
+        QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); }), 1);
+        QVERIFY(ViewHarness::item(item("seat:1"), QStringLiteral("winMark"))->isVisible());
+        QVERIFY(waitForArmedCard());
+        m_view->grabAndKeep(QStringLiteral("four-defeat"));
+        m_view->click(item("mainMenuButton"));
+        QCOMPARE(counter("exits"), 1);
+        QCOMPARE(m_four->stateName(), QStringLiteral("idle"));
+    }
+
+    // The lobby: the stored level, every level on the way stored as the slider moves, Start and
+    // Cancel.
+    void theFourLobby() {
+        m_four->setBotLevel(7);
+        QVERIFY(open("fourLobby"));
+        QCOMPARE(text("levelLine"), QStringLiteral("Lv.7 — ") + BotPlayer::levelName(7));
+        QQuickItem* slider = item("levelSlider");
+        QCOMPARE(slider->property("value").toDouble(), 7.0);
+        m_view->grabAndKeep(QStringLiteral("four-lobby"));
+        QSignalSpy levels(m_four.get(), &SoloFourManager::botLevelChanged);
+        const auto at = [&](double level) {
+            QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
+            const double travel = slider->width() - handle->width();
+            return slider->mapToScene({handle->width() / 2 + travel * (level - 1) / 9,
+                                       slider->height() / 2}).toPoint();
+        };
+        QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at(7));
+        for (double level = 7; level >= 3; level -= 0.25) {
+            QTest::mouseMove(m_view->window(), at(level));
+        }
+        for (double level = 3; level <= 9; level += 0.25) {
+            QTest::mouseMove(m_view->window(), at(level));
+        }
+        QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at(9));
+        QCOMPARE(m_four->botLevel(), 9);
+        QCOMPARE(Defaults::shared().integer(SoloFourManager::kBotLevelKey, 0), qint64(9));
+        QVERIFY(levels.count() >= 10);  // 6, 5, 4, 3 on the way down, then 4 ... 9
+        QCOMPARE(text("levelLine"), QStringLiteral("Lv.9 — ") + BotPlayer::levelName(9));
+        m_view->click(item("lobbyStart"));
+        QCOMPARE(counter("starts"), 1);
+        m_view->click(item("lobbyCancel"));
+        QCOMPARE(counter("cancels"), 1);
+    }
+};
+
+DIVOZIZ_VIEWTEST_MAIN(TableScreensTest)
+#include "tst_TableScreens.moc"
