@@ -94,7 +94,7 @@ public:
                                             const tables::Multiplier& multiplier);
     // "Classic ×1.6" and the bots' level.
     static tables::Multiplier labelFor(int botLevel);
-    QString seatName(int seat) const;
+    Q_INVOKABLE QString seatName(int seat) const;
 
     // --- Commands
     void setBotLevel(int level);

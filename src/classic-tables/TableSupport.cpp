@@ -244,7 +244,8 @@ QVariantMap optionalTileMap(const std::optional<SoloTile>& tile) {
 QVariantMap claimOptionsMap(const SoloClaimOptions& options) {
     QVariantList chows;
     for (const SoloChowPair& pair : options.chows) {
-        chows.append(QVariantList{solo::tileMap(pair[0]), solo::tileMap(pair[1])});
+        // One entry per pair (appending a list to a list would join them).
+        chows.append(QVariant(QVariantList{solo::tileMap(pair[0]), solo::tileMap(pair[1])}));
     }
     return {{QStringLiteral("win"), options.win},
             {QStringLiteral("chows"), chows},

@@ -80,6 +80,14 @@ private:
                m_view->waitExposed();
     }
     QObject* root() const { return m_view->root(); }
+    // Keeps a picture of the screen for the developer (DIVOZIZ_GRAB_DIR), once tiles that came
+    // in have faded in.
+    void keep(const QString& name) {
+        if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
+            QTest::qWait(500);
+            m_view->grabAndKeep(name);
+        }
+    }
     int counter(const char* name) const { return root()->property(name).toInt(); }
     QQuickItem* item(const QString& name) const { return m_view->item(name); }
     QQuickItem* item(const char* name) const { return item(QString::fromLatin1(name)); }
@@ -261,10 +269,12 @@ private Q_SLOTS:
         // Only the discard phase takes taps on the hand.
         const bool discards = m_duel->canDiscard();
         for (QQuickItem* tile : handTiles()) {
-            QCOMPARE(ViewHarness::item(tile, QStringLiteral("handTileButton"))->isEnabled(),
+            QCOMPARE(ViewHarness::item(tile, QStringLiteral("handTileButton"))
+                         ->property("enabled")
+                         .toBool(),
                      discards);
         }
-        m_view->grabAndKeep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        keep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     // Two runs and a pung: the hint rings the table's own suggestion and nothing else, costs one
@@ -284,7 +294,7 @@ private Q_SLOTS:
         QVERIFY2(ringedButtons.front().startsWith(suggestion.value("kind").toString()),
                  qPrintable(shown.join(',')));
         QCOMPARE(item("hintButton")->property("active").toBool(), false);
-        m_view->grabAndKeep(QStringLiteral("duel-hint-decide"));
+        keep(QStringLiteral("duel-hint-decide"));
         // The draw: the hint is gone and can be bought again for the discard.
         m_view->click(button(QStringLiteral("draw")));
         settle();
@@ -316,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(ringed("ownRiver"));
         QCOMPARE(buttons(), QStringList{});
         QCOMPARE(item("hintButton")->property("active").toBool(), false);
-        m_view->grabAndKeep(QStringLiteral("duel-bot-thinking"));
+        keep(QStringLiteral("duel-bot-thinking"));
         QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->isMyTurn(); }, 60));
         settle();
         QVERIFY(!ringed("ownRiver"));
@@ -351,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("You won on a discard"));
         QVERIFY(waitForArmedCard());
-        m_view->grabAndKeep(QStringLiteral("duel-victory"));
+        keep(QStringLiteral("duel-victory"));
         QVERIFY(m_duel->scorePoints() > 0);
 
         m_view->click(item("playAgainButton"));
@@ -373,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("Bot completed the hand"));
         QVERIFY(waitForArmedCard());
-        m_view->grabAndKeep(QStringLiteral("duel-defeat"));
+        keep(QStringLiteral("duel-defeat"));
         m_view->click(item("playAgainButton"));
         settle();
         QCOMPARE(TableEnvironment::orbs(), qint64(4));
@@ -430,10 +440,10 @@ private Q_SLOTS:
         QCOMPARE(first == u"BOT A to move", m_duel->match()->turn == 0);
         QCOMPARE(buttons(), QStringList{});
         QCOMPARE(text("riverCaption"), QStringLiteral("BOT B'S DISCARDS"));
-        m_view->grabAndKeep(QStringLiteral("duel-watched"));
+        keep(QStringLiteral("duel-watched"));
         QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"finished"; },
                              1800, 0.1));
-        settle();
+        advance(0.3);  // the controller looks at the table every 0.2 s
         const QString line = status();
         QVERIFY2(line.startsWith(u"BOT A wins") || line.startsWith(u"BOT B wins") ||
                      line == u"Drawn game: the wall ran out",
@@ -488,7 +498,7 @@ private Q_SLOTS:
         settle(100);
         QVERIFY(shows("acceptRematchButton"));
         QVERIFY(shows("declineRematchButton"));
-        m_view->grabAndKeep(QStringLiteral("duel-rematch-received"));
+        keep(QStringLiteral("duel-rematch-received"));
         QVERIFY(waitForArmedCard());
         m_view->click(item("acceptRematchButton"));
         QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
@@ -500,7 +510,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(m_duel->stateName(), QStringLiteral("disconnected"));
         QVERIFY(shows("disconnectOverlay"));
-        m_view->grabAndKeep(QStringLiteral("duel-disconnected"));
+        keep(QStringLiteral("duel-disconnected"));
         advance(5.1);
         QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
         QTRY_VERIFY(!shows("disconnectOverlay"));
@@ -528,7 +538,7 @@ private Q_SLOTS:
         AppLanguageStore::shared().setSelected(static_cast<AppLanguage>(language));
         settle();
         QCOMPARE(this->status(), status);
-        m_view->grabAndKeep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()));
+        keep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // ---------------------------------------------------------------------------------------
@@ -584,7 +594,7 @@ private Q_SLOTS:
         }
         const bool complete = buttons.contains(QStringLiteral("winSelf*"));
         QCOMPARE(item("hintButton")->property("active").toBool(), !complete);
-        m_view->grabAndKeep(QStringLiteral("four-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        keep(QStringLiteral("four-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     // The hint while answering a discard rings the bots' own answer, and only that.
@@ -601,7 +611,7 @@ private Q_SLOTS:
         const QStringList ringedButtons = buttons().filter(QStringLiteral("*"));
         QCOMPARE(ringedButtons.size(), 1);
         QVERIFY2(ringedButtons.front().startsWith(kind), qPrintable(buttons().join(',')));
-        m_view->grabAndKeep(QStringLiteral("four-hint-claim"));
+        keep(QStringLiteral("four-hint-claim"));
     }
 
     // A bot's turn, then the player's discard with the hint on one tile; tapping it throws it.
@@ -626,7 +636,7 @@ private Q_SLOTS:
         m_view->click(item("hintButton"));
         settle();
         QCOMPARE(hintedTiles(), 1);
-        m_view->grabAndKeep(QStringLiteral("four-hint-discard"));
+        keep(QStringLiteral("four-hint-discard"));
         const int hinted = m_four->hintTile()->orderIndex();
         QQuickItem* target = nullptr;
         for (QQuickItem* slot : handTiles()) {
@@ -668,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(wind(1), QStringLiteral("北"));
         QCOMPARE(text("wallCount"), QStringLiteral("WALL · 8"));
         QCOMPARE(item("wallCount")->property("color").value<QColor>(), QColor("#ff3b30"));
-        m_view->grabAndKeep(QStringLiteral("four-dealer-2"));
+        keep(QStringLiteral("four-dealer-2"));
     }
 
     // The player's self-drawn win: bursts, the card at 1.4 s; REVIEW TABLE and SHOW RESULT;
@@ -688,12 +698,12 @@ private Q_SLOTS:
         QVERIFY(!shows("hintButton"));
         QVERIFY(ViewHarness::item(item("handArea"), QStringLiteral("winMark"))->isVisible());
         QVERIFY(waitForArmedCard());
-        m_view->grabAndKeep(QStringLiteral("four-victory"));
+        keep(QStringLiteral("four-victory"));
         m_view->click(item("reviewTableButton"));
         QTRY_VERIFY(!shows("resultCard"));
         QVERIFY(shows("showResultButton"));
         QVERIFY(!shows("hintButton"));
-        m_view->grabAndKeep(QStringLiteral("four-review"));
+        keep(QStringLiteral("four-review"));
         m_view->click(item("showResultButton"));
         QTRY_VERIFY(shows("resultCard"));
         QVERIFY(waitForArmedCard());
@@ -726,7 +736,7 @@ private Q_SLOTS:
         QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); }), 1);
         QVERIFY(ViewHarness::item(item("seat:1"), QStringLiteral("winMark"))->isVisible());
         QVERIFY(waitForArmedCard());
-        m_view->grabAndKeep(QStringLiteral("four-defeat"));
+        keep(QStringLiteral("four-defeat"));
         m_view->click(item("mainMenuButton"));
         QCOMPARE(counter("exits"), 1);
         QCOMPARE(m_four->stateName(), QStringLiteral("idle"));
@@ -740,7 +750,7 @@ private Q_SLOTS:
         QCOMPARE(text("levelLine"), QStringLiteral("Lv.7 — ") + BotPlayer::levelName(7));
         QQuickItem* slider = item("levelSlider");
         QCOMPARE(slider->property("value").toDouble(), 7.0);
-        m_view->grabAndKeep(QStringLiteral("four-lobby"));
+        keep(QStringLiteral("four-lobby"));
         QSignalSpy levels(m_four.get(), &SoloFourManager::botLevelChanged);
         const auto at = [&](double level) {
             QQuickItem* handle = slider->property("handle").value<QQuickItem*>();

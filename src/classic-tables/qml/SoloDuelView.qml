@@ -36,11 +36,13 @@ Item {
     property bool resultVisible: false
 
     readonly property var table: duel.table
-    readonly property bool hasMatch: duel.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property int groups: hasMatch ? table.groups : 3
     readonly property real handTileHeight: Math.min(92, 1184 / ((3 * groups + 2) * 0.74 * 1.16))
+    // The design canvas is 640 high; a table taller than that (a large wall) is fitted whole.
+    readonly property real designHeight: Math.max(640, tableArea.implicitHeight)
     readonly property real tableScale: Math.max(0.3, Math.min(width / 1240,
-                                                              Math.max(120, height - 64 - 28) / 640))
+                                                              Math.max(120, height - 64 - 28) / designHeight))
     readonly property bool online: duel.duelModeName === "online"
     readonly property int fee: economy.duelFee
 
@@ -192,11 +194,12 @@ Item {
         objectName: "tableCanvas"
         visible: view.hasMatch && !view.resultVisible
         width: 1240
-        height: 640
+        height: view.designHeight
         x: (view.width - width) / 2
         y: 64 + (view.height - 64 - 28 - height) / 2
         scale: view.tableScale
         SoloDuelTableArea {
+            id: tableArea
             objectName: "tableArea"
             x: 28
             width: 1184

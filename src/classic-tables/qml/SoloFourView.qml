@@ -33,7 +33,7 @@ Item {
     property bool cardShown: true
 
     readonly property var table: game.table
-    readonly property bool hasMatch: game.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property int groups: hasMatch ? table.groups : 4
     readonly property real tileSize: Math.min(80, 1184 / ((3 * groups + 2) * 0.74 * 1.16))
     readonly property real canvasScale: Math.max(0.3, Math.min(Math.max(120, height - 64 - 28) / 660, width / 1240))
@@ -205,7 +205,8 @@ Item {
             objectName: "resultCard"
             readonly property real cardScale: Math.min(view.width / 1000, 1, view.height / 640)
             anchors.centerIn: parent
-            width: 620
+            // Wide enough for the three result buttons side by side.
+            width: 820
             height: result.implicitHeight + 52
             scale: cardScale
             visible: opacity > 0

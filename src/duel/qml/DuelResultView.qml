@@ -49,6 +49,10 @@ Item {
 
     readonly property string shownOpponentName: String(opponentName).substring(0, 64)
 
+    // The card's own size, for a caller that frames it (the four-player table's overlay).
+    implicitWidth: result.implicitWidth
+    implicitHeight: result.implicitHeight
+
     function call(action) {
         if (typeof action === "function")
             action()

@@ -24,6 +24,8 @@ QtObject {
     readonly property color systemCyan: "#32ade6"
     readonly property color systemYellow: "#ffcc00"
     readonly property color systemPurple: "#af52de"
+    readonly property color systemGray: "#8e8e93"
+    readonly property color systemBlue: "#007aff"
 
     // The interface serif. The CJK serif faces carry Latin glyphs too; the one matching the
     // language keeps Japanese and the two Chinese scripts in their own glyph forms.

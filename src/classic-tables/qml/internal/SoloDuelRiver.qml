@@ -36,9 +36,11 @@ Rectangle {
         Repeater {
             model: discards
             delegate: TableRiverTile {
+                // The tile's roles come in as the view's own face properties.
                 required property int index
-                required property string assetName
-                required property string displayName
+                required property var model
+                assetName: model.assetName
+                displayName: model.displayName
                 size: river.tileHeight
                 cellWidth: river.cellWidth
                 ringed: river.mark !== "" && index === discards.count - 1

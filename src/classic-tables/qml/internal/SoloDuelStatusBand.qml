@@ -11,7 +11,7 @@ TableStatusRow {
     property real renderScale: 1
 
     readonly property var table: duel.table
-    readonly property bool hasMatch: duel.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property string stateName: duel.stateName
     readonly property var options: hasMatch ? table.decideOptions : ({ win: false, chows: [], pung: false, kong: false })
     readonly property bool liveDiscard: hasMatch && table.lastDiscard !== undefined

@@ -8,7 +8,7 @@ Column {
     required property var game
     // Seat winds by seat, empty before a deal.
     readonly property var table: game.table
-    readonly property bool hasMatch: game.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property int live: hasMatch ? Math.max(0, table.live) : 0
     readonly property int capacity: hasMatch ? Math.max(1, table.wallBudget) : 1
     readonly property bool low: live <= 8

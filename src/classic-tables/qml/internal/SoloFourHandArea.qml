@@ -11,7 +11,7 @@ TablePanel {
     property real renderScale: 1
 
     readonly property var table: game.table
-    readonly property bool hasMatch: game.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property var own: hasMatch ? table.seats[0] : { concealed: [], melds: [] }
     readonly property bool playersMove: game.canLocalDiscard || game.localClaimOptions.win !== undefined
     readonly property bool winner: hasMatch && table.phase === "over" && table.result.isWin

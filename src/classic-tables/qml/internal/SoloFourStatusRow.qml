@@ -11,7 +11,7 @@ TableStatusRow {
     property real renderScale: 1
 
     readonly property var table: game.table
-    readonly property bool hasMatch: game.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property var claim: game.localClaimOptions
     readonly property bool answering: claim.win !== undefined
     readonly property bool playersMove: game.canLocalDiscard || answering

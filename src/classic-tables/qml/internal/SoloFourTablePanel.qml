@@ -10,7 +10,7 @@ Rectangle {
     property real renderScale: 1
 
     readonly property var table: game.table
-    readonly property bool hasMatch: game.hasMatch
+    readonly property bool hasMatch: table.seats !== undefined
     readonly property bool revealed: game.stateName === "finished"
     readonly property var claim: game.localClaimOptions
     readonly property bool claimUsable: claim.win === true || (claim.chows !== undefined && claim.chows.length > 0)
