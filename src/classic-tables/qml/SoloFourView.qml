@@ -205,8 +205,8 @@ Item {
             objectName: "resultCard"
             readonly property real cardScale: Math.min(view.width / 1000, 1, view.height / 640)
             anchors.centerIn: parent
-            // Wide enough for the three result buttons side by side.
-            width: 820
+            // As wide as the card's own content (its buttons side by side), at least 820.
+            width: Math.max(820, (result.item ? result.item.implicitWidth : 0) + 52)
             height: result.implicitHeight + 52
             scale: cardScale
             visible: opacity > 0

@@ -1,6 +1,7 @@
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
+import Divoziz.ClassicTables
 import Divoziz.Duel
 import Divoziz.Match
 import Divoziz.Shell
@@ -116,9 +117,46 @@ ModeRegistry {
         title: QT_TRANSLATE_NOOP("shell", "Classic Duel")
         menuGroup: "classic"
         fee: EconomyManager.duelFee
+        // The table draws its own felt and weather over the room's still plate.
+        stillBackdrop: true
         helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
         watchTitle: QT_TRANSLATE_NOOP("shell", "Duel Divoziz")
         watchSubtitle: QT_TRANSLATE_NOOP("shell", "Two bots play real Divoziz: chows, pungs, kongs")
+        // A peer found in the lobby plays here once the flows have paid the fee: the hand and
+        // difficulty are the Solo model's, the inviter deals.
+        playsOnline: true
+        onOnlineStarted: (transport) => modes.models.soloDuel.startOnlineDuel(
+                             transport === "gameCenter" ? GameCenterManager : modes.models.multipeerManager,
+                             modes.models.soloGame)
+        screen: Component {
+            SoloDuelView {
+                duel: modes.models.soloDuel
+                vm: modes.models.vm
+                particleBridge: modes.models.particleBridge
+                spectate: modes.models.soloDuelSpectate
+                onExit: () => modes.flows.closeScreen("soloDuel")
+                onBackToLobby: () => modes.flows.backToLobby("soloDuel")
+                onShop: () => modes.flows.showShop = true
+                onBlockedByOrbs: () => modes.flows.refuseForOrbs("soloDuel")
+            }
+        }
+        lobby: Component {
+            DuelLobbyView {
+                multipeer: modes.models.multipeerManager
+                gc: GameCenterManager
+                title: qsTranslate("shell", "DUEL DIVOZIZ")
+                subtitle: qsTranslate("shell", "Same wall. Same start. First to win.")
+                game: "solo"
+                botLevel: modes.models.soloDuel.botLevel
+                onBot: (level) => {
+                    modes.models.soloDuel.botLevel = level
+                    modes.models.soloDuel.startBotMatch(modes.models.soloGame)
+                }
+                onStartLocal: () => modes.flows.enterFromLobby("soloDuel")
+                onCancel: () => modes.flows.closeLobby("soloDuel")
+            }
+        }
+        onWatchChosen: modes.models.soloDuelSpectate.start(modes.models.soloDuel, modes.models.soloGame)
     }
     ModeEntry {
         key: "bump"
@@ -145,7 +183,31 @@ ModeRegistry {
         key: "soloFour"
         title: QT_TRANSLATE_NOOP("shell", "4 Players")
         menuGroup: "classic"
+        stillBackdrop: true
         helpTopic: QT_TRANSLATE_NOOP("shell", "Classic")
+        screen: Component {
+            SoloFourView {
+                game: modes.models.soloFour
+                vm: modes.models.vm
+                particleBridge: modes.models.particleBridge
+                onExit: () => modes.flows.closeScreen("soloFour")
+                onShop: () => modes.flows.showShop = true
+                onBlockedByOrbs: () => modes.flows.refuseForOrbs("soloFour")
+            }
+        }
+        // The table costs no Orbs: Start deals the next hand at the bots' level.
+        lobby: Component {
+            SoloFourLobbyView {
+                game: modes.models.soloFour
+                onStart: () => {
+                    const table = modes.models.soloFour
+                    table.stop()
+                    table.newGame(table.nextDealer)
+                    modes.flows.enterFromLobby("soloFour")
+                }
+                onCancel: () => modes.flows.closeLobby("soloFour")
+            }
+        }
     }
     ModeEntry {
         key: "match"

@@ -2,6 +2,7 @@ import QtQuick
 import Divoziz.Connect
 import Divoziz.Scenery
 import Divoziz.ClassicSolo
+import Divoziz.ClassicTables
 import Divoziz.Duel
 import Divoziz.Shell
 
@@ -19,6 +20,17 @@ QtObject {
     // The Connect Duel, with its two race boards.
     readonly property DuelManager duelManager: DuelManager {
         objectName: "duelManager"
+    }
+    // The Classic tables: two players (against the bot, a peer or watched), and four.
+    readonly property SoloDuelManager soloDuel: SoloDuelManager {
+        objectName: "soloDuel"
+    }
+    readonly property SoloFourManager soloFour: SoloFourManager {
+        objectName: "soloFour"
+    }
+    // Watch Bot Play of the two-player table: two bots play on the table manager.
+    readonly property SoloDuelSpectateController soloDuelSpectate: SoloDuelSpectateController {
+        objectName: "soloDuelSpectate"
     }
     // The nearby transport the duel lobbies find players through.
     readonly property MultipeerManager multipeerManager: MultipeerManager {
