@@ -556,11 +556,10 @@ QVariantMap SoloDuelManager::tableMap() const {
         // What the seat to move may do now, for the status line and the action bar.
         {QStringLiteral("moverComplete"),
          match.phase == SoloDuelStage::discard && seatHoldsCompleteHand(match, match.turn)},
-        {QStringLiteral("decideOptions"),
-         tables::claimOptionsMap({.win = match.canWinOnDiscard(),
-                                  .chows = match.chowOptions(),
-                                  .pung = match.canPung(),
-                                  .kong = match.canKong()})},
+        {QStringLiteral("decideOptions"), tables::claimOptionsMap({.win = match.canWinOnDiscard(),
+                                                                   .chows = match.chowOptions(),
+                                                                   .pung = match.canPung(),
+                                                                   .kong = match.canKong()})},
         {QStringLiteral("selfKongs"), solo::tileMaps(match.selfKongCandidates())},
     };
 }

@@ -494,8 +494,8 @@ void SoloFourManager::setState(State state) {
 }
 
 void SoloFourManager::setMatch(std::optional<SoloFourMatch> match) {
-    const bool newDeal = m_match.has_value() != match.has_value() ||
-                         (match && m_match->dealer != match->dealer);
+    const bool newDeal =
+        m_match.has_value() != match.has_value() || (match && m_match->dealer != match->dealer);
     m_match = std::move(match);
     if (newDeal) {
         Q_EMIT seatLabelsChanged();

@@ -577,6 +577,14 @@ const std::unordered_map<QString, Drawer>& drawers() {
              pen.stroke(rim, 1.6);
              pen.stroke(circle({12, 12}, 5.2), 1.6);
          }},
+        // The four-player table's way back to its result: a medal on two ribbons.
+        {QStringLiteral("rosette"),
+         [](Pen& pen) {
+             pen.fill(polyline({{8, 13}, {5.5, 22}, {8.6, 20.4}, {10.2, 23}, {12, 15}}));
+             pen.fill(polyline({{16, 13}, {18.5, 22}, {15.4, 20.4}, {13.8, 23}, {12, 15}}));
+             pen.fill(circle({12, 9.5}, 7.5));
+             pen.cut(circle({12, 9.5}, 3.6));
+         }},
         {QStringLiteral("stop.fill"),
          [](Pen& pen) {
              QPainterPath box;

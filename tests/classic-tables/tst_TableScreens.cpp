@@ -73,10 +73,10 @@ private:
             properties.insert(QStringLiteral("spectate"),
                               QVariant::fromValue<QObject*>(m_spectate.get()));
         }
-        return m_view->load(QUrl::fromLocalFile(QStringLiteral(
-                                DIVOZIZ_SOURCE_DIR
-                                "/tests/classic-tables/qml/TableScreensFixture.qml")),
-                            properties) &&
+        return m_view->load(
+                   QUrl::fromLocalFile(QStringLiteral(
+                       DIVOZIZ_SOURCE_DIR "/tests/classic-tables/qml/TableScreensFixture.qml")),
+                   properties) &&
                m_view->waitExposed();
     }
     QObject* root() const { return m_view->root(); }
@@ -109,9 +109,9 @@ private:
         }
         for (QQuickItem* child : bar->childItems()) {
             if (child->objectName().startsWith(u"action:") && child->isVisible()) {
-                names << child->objectName().mid(7) +
-                             (child->property("emphasised").toBool() ? QStringLiteral("*")
-                                                                     : QString());
+                names << child->objectName().mid(7) + (child->property("emphasised").toBool()
+                                                           ? QStringLiteral("*")
+                                                           : QString());
             }
         }
         return names;
@@ -158,7 +158,8 @@ private:
     // Whether the last tile of a river wears its ring (and its badge).
     bool ringed(const char* river, const char* mark = "riverRing") const {
         const auto rings = ViewHarness::items(item(river), QString::fromLatin1(mark));
-        return std::any_of(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); });
+        return std::any_of(rings.begin(), rings.end(),
+                           [](QQuickItem* r) { return r->isVisible(); });
     }
     bool cardShows() const {
         QQuickItem* card = item("duelResult");
@@ -216,31 +217,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<bool>("takeMark");
-        QTest::newRow("opening turn") << "147m 258p 369s 1z" << "" << "Draw to start"
-                                      << QStringList{"draw"} << false;
+        QTest::newRow("opening turn") << "147m 258p 369s 1z"
+                                      << ""
+                                      << "Draw to start" << QStringList{"draw"} << false;
         QTest::newRow("runs and a pung on the discard")
-            << "23m 44m 56m 789s 1z" << "4m"
+            << "23m 44m 56m 789s 1z"
+            << "4m"
             << "Take their discard to make a set, or draw from the wall"
             << QStringList{"chow:0", "chow:1", "chow:2", "pung", "draw"} << true;
-        QTest::newRow("the discard wins") << "123m 456m 789m 1z" << "1z"
-                                          << "That tile wins it for you!"
-                                          << QStringList{"winDiscard*", "draw"} << true;
+        QTest::newRow("the discard wins")
+            << "123m 456m 789m 1z"
+            << "1z"
+            << "That tile wins it for you!" << QStringList{"winDiscard*", "draw"} << true;
         QTest::newRow("a pung and a kong on the discard")
-            << "444m 789s 159p 1z" << "4m" << "Take their discard to make a set, or draw from the wall"
+            << "444m 789s 159p 1z"
+            << "4m"
+            << "Take their discard to make a set, or draw from the wall"
             << QStringList{"pung", "kong", "draw"} << true;
-        QTest::newRow("nothing to take") << "159m 159p 159s 1z" << "7z"
-                                         << "Nothing to take: drawing for you…"
-                                         << QStringList{"draw"} << true;
-        QTest::newRow("a complete hand") << "123m 456m 789m 11z" << ""
-                                         << "Your hand is complete: declare WIN"
-                                         << QStringList{"winSelf*"} << false;
-        QTest::newRow("four of a kind") << "1111m 258p 369s 7z" << ""
-                                        << "Declare a Kong, or tap a tile to discard"
-                                        << QStringList{"kongSelf:0"} << false;
-        QTest::newRow("two kongs in hand") << "1111m 2222p 369s" << ""
+        QTest::newRow("nothing to take")
+            << "159m 159p 159s 1z"
+            << "7z"
+            << "Nothing to take: drawing for you…" << QStringList{"draw"} << true;
+        QTest::newRow("a complete hand")
+            << "123m 456m 789m 11z"
+            << ""
+            << "Your hand is complete: declare WIN" << QStringList{"winSelf*"} << false;
+        QTest::newRow("four of a kind")
+            << "1111m 258p 369s 7z"
+            << ""
+            << "Declare a Kong, or tap a tile to discard" << QStringList{"kongSelf:0"} << false;
+        QTest::newRow("two kongs in hand") << "1111m 2222p 369s"
+                                           << ""
                                            << "Declare a Kong, or tap a tile to discard"
                                            << QStringList{"kongSelf:0", "kongSelf:1"} << false;
-        QTest::newRow("an ordinary discard") << "147m 258p 369s 12z" << ""
+        QTest::newRow("an ordinary discard") << "147m 258p 369s 12z"
+                                             << ""
                                              << "Tap a tile to discard" << QStringList{} << false;
     }
     void theDuelStatusAndButtons() {
@@ -274,7 +285,8 @@ private Q_SLOTS:
                          .toBool(),
                      discards);
         }
-        keep(QStringLiteral("duel-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        keep(QStringLiteral("duel-") +
+             QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     // Two runs and a pung: the hint rings the table's own suggestion and nothing else, costs one
@@ -327,7 +339,8 @@ private Q_SLOTS:
         QCOMPARE(buttons(), QStringList{});
         QCOMPARE(item("hintButton")->property("active").toBool(), false);
         keep(QStringLiteral("duel-bot-thinking"));
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->isMyTurn(); }, 60));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->isMyTurn(); }, 60));
         settle();
         QVERIFY(!ringed("ownRiver"));
         QVERIFY(!text("eventText").startsWith(u"You"));
@@ -374,7 +387,8 @@ private Q_SLOTS:
         // Lose the next one at once and try again short of Orbs.
         TableEnvironment::setOrbs(4);
         dealDuel(duelHand("147m 258p 369s 1z", "123m 456m 789m 11z", 1));
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"finished"; }, 60));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"finished"; }, 60));
         QCOMPARE(m_duel->winnerName(), QStringLiteral("opponent"));
         QTest::qWait(600);
         QVERIFY(!cardShows());
@@ -441,8 +455,8 @@ private Q_SLOTS:
         QCOMPARE(buttons(), QStringList{});
         QCOMPARE(text("riverCaption"), QStringLiteral("BOT B'S DISCARDS"));
         keep(QStringLiteral("duel-watched"));
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"finished"; },
-                             1800, 0.1));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"finished"; }, 1800, 0.1));
         advance(0.3);  // the controller looks at the table every 0.2 s
         const QString line = status();
         QVERIFY2(line.startsWith(u"BOT A wins") || line.startsWith(u"BOT B wins") ||
@@ -462,8 +476,8 @@ private Q_SLOTS:
     // controls of the card on both sides.
     void theDuelOnline() {
         QVERIFY(open("duel"));
-        auto [host, guest] = PairedTransport::pair(QStringLiteral("Host Player"),
-                                                   QStringLiteral("guest player"));
+        auto [host, guest] =
+            PairedTransport::pair(QStringLiteral("Host Player"), QStringLiteral("guest player"));
         host->setDelay(std::chrono::milliseconds(50));
         guest->setDelay(std::chrono::milliseconds(50));
         SoloDuelManager peer;
@@ -471,7 +485,8 @@ private Q_SLOTS:
         settle();
         QVERIFY(shows("preparingOverlay"));
         peer.startOnline(SoloHandMode::quick, SoloDifficulty::medium, guest.get(), 0);
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
         settle(300);
         QVERIFY(!shows("preparingOverlay"));
         QCOMPARE(text("opponentName"), QStringLiteral("GUEST PLAYER"));
@@ -493,15 +508,16 @@ private Q_SLOTS:
         QVERIFY(waitForArmedCard());
         // The peer asks: Accept and Decline.
         peer.requestRematch();
-        QVERIFY(advanceUntil(m_env->clock(),
-                             [&] { return m_duel->stateName() == u"rematchReceived"; }, 2));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"rematchReceived"; }, 2));
         settle(100);
         QVERIFY(shows("acceptRematchButton"));
         QVERIFY(shows("declineRematchButton"));
         keep(QStringLiteral("duel-rematch-received"));
         QVERIFY(waitForArmedCard());
         m_view->click(item("acceptRematchButton"));
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
         QTRY_VERIFY(!cardShows());
         // Both sides pay the rematch from this process's one ledger.
         QCOMPARE(TableEnvironment::orbs(), qint64(10));
@@ -552,19 +568,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("ringedRiver");
         // Seat 3 discards into the player's claim, or the player discards (thrower -1).
-        QTest::newRow("runs and a pung") << "23m 44m 5m 789s 123p 14s" << 3 << "4m"
-                                         << "Take the discard to make a set, or pass"
-                                         << QStringList{"chow:0", "chow:1", "pung", "pass"}
-                                         << "river:3";
-        QTest::newRow("the discard wins") << "123m 456m 789m 123p 1z" << 3 << "1z"
-                                          << "That tile wins it for you!"
-                                          << QStringList{"winDiscard*", "pass"} << "river:3";
-        QTest::newRow("a complete hand") << "123m 456m 789m 123p 11z" << -1 << ""
-                                         << "Your hand is complete: declare WIN"
-                                         << QStringList{"winSelf*"} << "";
-        QTest::newRow("four of a kind") << "1111m 258p 369s 4567z" << -1 << ""
-                                        << "Declare a Kong, or tap a tile to discard"
-                                        << QStringList{"kongSelf:0"} << "";
+        QTest::newRow("runs and a pung")
+            << "23m 44m 5m 789s 123p 14s" << 3 << "4m"
+            << "Take the discard to make a set, or pass"
+            << QStringList{"chow:0", "chow:1", "pung", "pass"} << "river:3";
+        QTest::newRow("the discard wins")
+            << "123m 456m 789m 123p 1z" << 3 << "1z"
+            << "That tile wins it for you!" << QStringList{"winDiscard*", "pass"} << "river:3";
+        QTest::newRow("a complete hand")
+            << "123m 456m 789m 123p 11z" << -1 << ""
+            << "Your hand is complete: declare WIN" << QStringList{"winSelf*"} << "";
+        QTest::newRow("four of a kind")
+            << "1111m 258p 369s 4567z" << -1 << ""
+            << "Declare a Kong, or tap a tile to discard" << QStringList{"kongSelf:0"} << "";
         QTest::newRow("an ordinary discard") << "147m 258p 369s 12345z" << -1 << ""
                                              << "Tap a tile to discard" << QStringList{} << "";
     }
@@ -594,7 +610,8 @@ private Q_SLOTS:
         }
         const bool complete = buttons.contains(QStringLiteral("winSelf*"));
         QCOMPARE(item("hintButton")->property("active").toBool(), !complete);
-        keep(QStringLiteral("four-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        keep(QStringLiteral("four-") +
+             QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     // The hint while answering a discard rings the bots' own answer, and only that.
@@ -624,12 +641,15 @@ private Q_SLOTS:
         QCOMPARE(item("statusPill")->property("mine").toBool(), false);
         QTRY_VERIFY(ViewHarness::item(item("seat:3"), QStringLiteral("thinkingMark"))->isVisible());
         // The player lets every discard go until it is the player's own turn to throw.
-        QVERIFY(advanceUntil(m_env->clock(), [&] {
-            if (m_four->localClaimOptions() && m_four->thinkingSeat() == std::nullopt) {
-                m_four->playLocal(SoloFourAction::pass());
-            }
-            return m_four->canLocalDiscard();
-        }, 60));
+        QVERIFY(advanceUntil(
+            m_env->clock(),
+            [&] {
+                if (m_four->localClaimOptions() && m_four->thinkingSeat() == std::nullopt) {
+                    m_four->playLocal(SoloFourAction::pass());
+                }
+                return m_four->canLocalDiscard();
+            },
+            60));
         settle();
         QCOMPARE(status(), QStringLiteral("Tap a tile to discard"));
         QCOMPARE(hintedTiles(), 0);
@@ -661,12 +681,16 @@ private Q_SLOTS:
         match.front = match.back - match.reserve - 8 + 1;
         dealFour(match);
         const auto label = [&](const char* seat) {
-            return ViewHarness::item(item(seat), QStringLiteral("seatLabel"))->property("text").toString();
+            return ViewHarness::item(item(seat), QStringLiteral("seatLabel"))
+                ->property("text")
+                .toString();
         };
         QCOMPARE(label("seat:2"), QStringLiteral("East 東 · Dealer"));
         QCOMPARE(label("seat:3"), QStringLiteral("South 南"));
         QCOMPARE(label("seat:1"), QStringLiteral("North 北"));
-        QCOMPARE(ViewHarness::item(item("handArea"), QStringLiteral("seatLabel"))->property("text").toString(),
+        QCOMPARE(ViewHarness::item(item("handArea"), QStringLiteral("seatLabel"))
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("West 西"));
         const auto wind = [&](int seat) {
             QQuickItem* badge = item(QStringLiteral("windBadge:%1").arg(seat));
@@ -724,7 +748,8 @@ private Q_SLOTS:
                                        "147s 258s 369s 258p 3z", "369p 147s 258s 369m 47z");
         QVERIFY(match.apply(SoloFourAction::discard(tileOf("7z")), 3));
         dealFour(match);
-        QVERIFY(advanceUntil(m_env->clock(), [&] { return m_four->stateName() == u"finished"; }, 10));
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_four->stateName() == u"finished"; }, 10));
         QCOMPARE(m_four->lastWinnerName(), QStringLiteral("opponent"));
         QTest::qWait(700);
         QVERIFY(!shows("resultLayer"));
@@ -733,7 +758,9 @@ private Q_SLOTS:
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("BOT 1 won on BOT 3's discard"));
         const auto rings = ViewHarness::items(item("seat:1"), QStringLiteral("winningRing"));
-        QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); }), 1);
+        QCOMPARE(
+            std::count_if(rings.begin(), rings.end(), [](QQuickItem* r) { return r->isVisible(); }),
+            1);
         QVERIFY(ViewHarness::item(item("seat:1"), QStringLiteral("winMark"))->isVisible());
         QVERIFY(waitForArmedCard());
         keep(QStringLiteral("four-defeat"));
@@ -755,8 +782,9 @@ private Q_SLOTS:
         const auto at = [&](double level) {
             QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
             const double travel = slider->width() - handle->width();
-            return slider->mapToScene({handle->width() / 2 + travel * (level - 1) / 9,
-                                       slider->height() / 2}).toPoint();
+            return slider
+                ->mapToScene({handle->width() / 2 + travel * (level - 1) / 9, slider->height() / 2})
+                .toPoint();
         };
         QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at(7));
         for (double level = 7; level >= 3; level -= 0.25) {

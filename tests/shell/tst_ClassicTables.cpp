@@ -40,7 +40,11 @@ private:
     SoloFourManager* four() const { return model<SoloFourManager>("soloFour"); }
     MultipeerManager* nearby() const { return model<MultipeerManager>("multipeerManager"); }
     QString route() const {
-        return item("contentView")->property("router").value<QObject*>()->property("route").toString();
+        return item("contentView")
+            ->property("router")
+            .value<QObject*>()
+            ->property("route")
+            .toString();
     }
     bool shows(const char* name) const {
         QQuickItem* found = item(name);
@@ -180,7 +184,7 @@ private:
                 }
                 return table->state().winner().has_value();
             },
-            seconds, 0.1);
+            seconds, 0.25);
     }
     // Plays seat 0 of a four-player hand by clicks until it ends.
     bool playFourByHand(double seconds = 1200) {
@@ -201,7 +205,7 @@ private:
                 }
                 return table->stateName() == u"finished";
             },
-            seconds, 0.1);
+            seconds, 0.25);
     }
 
     // A second copy of the game in this process: its own transport, Solo model and table,
@@ -271,10 +275,10 @@ private Q_SLOTS:
         QCOMPARE(item("lobbyTitle")->property("text").toString(), QStringLiteral("DUEL DIVOZIZ"));
         QVERIFY(nearby()->isDiscovering());
         m_view->grabAndKeep(QStringLiteral("classic-duel-lobby"));
-        item("duelLobby")->setProperty("botLevel", 2.0);
+        item("duelLobby")->setProperty("botLevel", 10.0);
         QVERIFY(clickVisible("botCard"));
         QCOMPARE(EconomyManager::shared().orbBalance(), 35);
-        QCOMPARE(duel()->botLevel(), 2);
+        QCOMPARE(duel()->botLevel(), 10);
         QTRY_COMPARE(route(), QStringLiteral("soloDuel"));
         QTRY_VERIFY(!nearby()->isDiscovering());
         QCOMPARE(duel()->stateName(), QStringLiteral("racing"));
@@ -298,10 +302,10 @@ private Q_SLOTS:
     // REVIEW TABLE, SHOW RESULT, MAIN MENU.
     void aFourPlayerHandFromTheMenu() {
         setSharedOrbBalance(30);
-        four()->setBotLevel(3);
+        four()->setBotLevel(10);
         QVERIFY(chooseInTheClassicMenu("4 Players"));
         QTRY_VERIFY(shows("soloFourLobby"));
-        QVERIFY(item("levelLine")->property("text").toString().startsWith(u"Lv.3 — "));
+        QVERIFY(item("levelLine")->property("text").toString().startsWith(u"Lv.10 — "));
         m_view->grabAndKeep(QStringLiteral("classic-four-lobby"));
         QVERIFY(clickVisible("lobbyStart"));
         QTRY_COMPARE(route(), QStringLiteral("soloFour"));
@@ -360,7 +364,8 @@ private Q_SLOTS:
                         }
                         if (other.table.canDiscard()) {
                             const auto tile = other.table.suggestedDiscard();
-                            return tile ? SoloDuelAction::discard(*tile) : SoloDuelAction::winSelf();
+                            return tile ? SoloDuelAction::discard(*tile)
+                                        : SoloDuelAction::winSelf();
                         }
                         return std::nullopt;
                     }()) {

@@ -165,9 +165,9 @@ private Q_SLOTS:
         m_view->click(m_view->item(QStringLiteral("watchBotButton")));
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = m_view->item(QStringLiteral("chooserRow:connect"))) && row->isVisible());
-        // Only the games this build has are offered.
+        // The games this build has are offered.
         QVERIFY(m_view->item(QStringLiteral("chooserRow:solo")));
-        QVERIFY(!m_view->item(QStringLiteral("chooserRow:soloDuel")));
+        QVERIFY(m_view->item(QStringLiteral("chooserRow:soloDuel")));
         m_view->grabAndKeep(QStringLiteral("watch-chooser"));
         m_view->click(row);
         QObject* autoPlay =

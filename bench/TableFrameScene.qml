@@ -1,0 +1,47 @@
+import QtQuick
+import Divoziz.Connect
+import Divoziz.Scenery
+import Divoziz.ClassicTables
+
+// The four-player table mid-hand: the three bot seats with their hidden hands and sets, four
+// rivers, the compass, the player's hand with the hint on, on the felt with its weather and the
+// particle overlay.
+Item {
+    id: scene
+    width: 1280
+    height: 720
+
+    required property var game
+    // Draws only the felt and its weather, for scale.
+    property bool feltOnly: false
+
+    DivozizViewModel {
+        id: connectModel
+        boardShape: 1
+    }
+    ParticleBridge { id: bridge }
+
+    SoloFourView {
+        id: screen
+        anchors.fill: parent
+        game: scene.game
+        vm: connectModel
+        particleBridge: bridge
+    }
+    NativeParticleOverlay {
+        anchors.fill: parent
+        bridge: bridge
+        z: 200
+    }
+
+    function prepare() {
+        connectModel.applyRoomBackground()
+        screen.showHint = true
+        if (feltOnly) {
+            for (let i = 0; i < screen.children.length; ++i) {
+                if (screen.children[i].objectName === "tableCanvas")
+                    screen.children[i].opacity = 0
+            }
+        }
+    }
+}

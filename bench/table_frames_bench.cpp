@@ -1,0 +1,112 @@
+// Frame times of the four-player Classic table mid-hand in a 1280 x 720 window: a seeded hand
+// played by level-10 bots until the player has thrown a dozen tiles and is to throw again, so
+// every river holds a dozen discards, bots hold sets, and the table waits for the player with the
+// hint on. Each iteration renders one frame; the counters give the median and the 99th percentile
+// in milliseconds, and the median processor time a frame takes (all threads, the software
+// renderer's included). Needs a display (Xvfb).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "FrameTiming.h"
+#include "QmlPlugins.h"
+#include "classic-tables/SoloFourManager.h"
+#include "classic-tables/rules/SoloTableBots.h"
+#include "classic-tables/rules/SoloTableSelfPlay.h"
+#include "foundation/SystemRandom.h"
+#include "foundation/rules/Random.h"
+
+namespace {
+
+// Turns played (discards by all seats) before the table is shown.
+constexpr int kTurnsBeforeShowing = 48;
+
+// A hand played by bots from the seed until the player (seat 0) is to discard after the given
+// number of turns; none when the hand ends first.
+std::optional<SoloFourMatch> midHand(std::uint64_t seed) {
+    SoloFourMatch match = SoloFourMatch::deal(seed, SoloFourManager::kSets, 0);
+    MergeRNG rolls(seed);
+    const SoloBotProfile profile = SoloBotProfile::forLevel(SoloBotProfile::kMaxLevel);
+    while (!match.phase.isOver()) {
+        if (match.turnsPlayed >= kTurnsBeforeShowing && match.turn == SoloFourManager::kLocalSeat &&
+            match.phase == SoloFourStage::discard) {
+            return match;
+        }
+        const int seat = nextActor(match);
+        const double r1 = randomHalfOpen(rolls, 0.0, 1.0);
+        const double r2 = randomHalfOpen(rolls, 0.0, 1.0);
+        if (!match.apply(botMove(match, seat, profile, r1, r2), seat)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+void BM_TableFrames(benchmark::State& state) {
+    // Known draws, so that every run shows the same table.
+    auto rng = std::make_shared<MergeRNG>(5);
+    SystemRandom::replaceForTests([rng] { return rng->next(); });
+    std::optional<SoloFourMatch> match;
+    for (std::uint64_t seed = 1; !match && seed < 100; ++seed) {
+        match = midHand(seed);
+    }
+    if (!match) {
+        state.SkipWithError("no seed reached the middle of a hand");
+        return;
+    }
+    SoloFourManager table;
+    table.setBotLevel(SoloBotProfile::kMaxLevel);
+    table.newGame(*match);
+    auto screen =
+        showFrameScene(QStringLiteral(DIVOZIZ_BENCH_SCENE),
+                       {{QStringLiteral("game"), QVariant::fromValue<QObject*>(&table)}},
+                       [](QObject& root) { QMetaObject::invokeMethod(&root, "prepare"); });
+    if (!screen || !table.canLocalDiscard()) {
+        state.SkipWithError("the table is not waiting for the player");
+        return;
+    }
+    // Warm up: pictures painted and uploaded, shaders compiled, tiles faded in.
+    for (int i = 0; i < 60; ++i) {
+        renderFrame(*screen->window);
+    }
+    std::vector<double> times;
+    std::vector<double> work;
+    for (auto _ : state) {
+        const double cpu = processCpuMs();
+        const double ms = renderFrame(*screen->window);
+        work.push_back(processCpuMs() - cpu);
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    reportFrameTimes(state, times);
+    reportFrameWork(state, work);
+    if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
+        screen->window->grabWindow().save(qEnvironmentVariable("DIVOZIZ_GRAB_DIR") +
+                                          QStringLiteral("/table-frames.png"));
+    }
+    SystemRandom::replaceForTests({});
+}
+// 0 the table, 1 the felt and its weather alone (for scale).
+BENCHMARK(BM_TableFrames)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    FrameBenchHome home;
+    prepareFrameBenchmark();
+    // A requested frame is drawn at once, not after the platform's idle pause of 5 ms.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QGuiApplication app(argc, argv);
+    home.useDefaults();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
