@@ -803,6 +803,67 @@ private Q_SLOTS:
         m_view->click(item("lobbyCancel"));
         QCOMPARE(counter("cancels"), 1);
     }
+
+    // Both tables mid-hand at the two usual window sizes and a tiny one: the canvas scales as a
+    // whole to what is left under the top bar, never below 0.3, and stays centred.
+    void bothTablesAtEachSize() {
+        const SoloBotProfile profile = SoloBotProfile::forLevel(SoloBotProfile::kMaxLevel);
+        MergeRNG rolls(3);
+        for (const char* screen : {"duel", "four"}) {
+            QVERIFY(open(screen));
+            const bool duel = QByteArrayView(screen) == "duel";
+            if (duel) {
+                m_duel->startBotMatch(m_solo.get());
+                QVERIFY(advanceUntil(m_env->clock(), [&] {
+                    if (m_duel->match()->turnsPlayed >= 16 && m_duel->canDiscard()) {
+                        return true;
+                    }
+                    if (const auto move = suggestedLocalMove(*m_duel)) {
+                        m_duel->playLocalMove(*move);
+                    }
+                    return false;
+                }));
+            } else {
+                m_four->newGame(0);
+                QVERIFY(advanceUntil(m_env->clock(), [&] {
+                    if (m_four->match()->turnsPlayed >= 24 && m_four->canLocalDiscard()) {
+                        return true;
+                    }
+                    if (const auto move = seatZeroMove(*m_four, profile, rolls)) {
+                        m_four->playLocal(*move);
+                    }
+                    return false;
+                }));
+            }
+            QObject* view = item(duel ? "soloDuelView" : "soloFourView");
+            QVERIFY(view);
+            QQuickItem* canvas = item("tableCanvas");
+            const double designHeight = canvas->height();
+            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(360, 240)}) {
+                m_view->window()->resize(size);
+                qobject_cast<QQuickItem*>(root())->setSize(size);
+                QTest::qWait(size.width() < 1000 ? 100 : 1200);
+                const double expected = std::max(
+                    0.3,
+                    std::min(size.width() / 1240.0, (size.height() - 64.0 - 28.0) / designHeight));
+                QCOMPARE(canvas->scale(), expected);
+                const QRectF shown = canvas->mapRectToScene(canvas->boundingRect());
+                QCOMPARE(shown.center().x(), size.width() / 2.0);
+                if (expected > 0.3) {
+                    QVERIFY(shown.top() >= 63.9 && shown.bottom() <= size.height() - 27.9);
+                }
+                if (size.width() >= 1000) {
+                    const QImage image = m_view->grabAndKeep(
+                        QStringLiteral("%1-%2").arg(QString::fromLatin1(screen)).arg(size.width()));
+                    QCOMPARE(image.width(),
+                             size.width() * int(m_view->window()->devicePixelRatio()));
+                }
+            }
+            m_view.reset();
+            m_duel->reset(false);
+            m_four->stop();
+        }
+    }
 };
 
 DIVOZIZ_VIEWTEST_MAIN(TableScreensTest)
