@@ -490,6 +490,10 @@ private Q_SLOTS:
         settle(300);
         QVERIFY(!shows("preparingOverlay"));
         QCOMPARE(text("opponentName"), QStringLiteral("GUEST PLAYER"));
+        // The peer's name is never read as markup.
+        for (const char* name : {"opponentName", "statusText"}) {
+            QCOMPARE(item(name)->property("textFormat").toInt(), int(Qt::PlainText));
+        }
         QVERIFY(!shows("opponentLevel"));
         if (!m_duel->isMyTurn()) {
             QCOMPARE(status(), QStringLiteral("Waiting for Guest Player…"));

@@ -17,7 +17,9 @@ Rectangle {
         id: label
         objectName: "statusText"
         anchors.centerIn: parent
+        // It can carry the peer's name.
         text: pill.text
+        textFormat: Text.PlainText
         color: pill.mine ? "black" : Qt.rgba(1, 1, 1, 0.85)
         font.family: Theme.serif
         font.pixelSize: 16
