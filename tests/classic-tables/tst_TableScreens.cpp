@@ -89,6 +89,12 @@ private:
         }
     }
     int counter(const char* name) const { return root()->property(name).toInt(); }
+    // The wait before the result card of the hand that has just ended shows.
+    int revealDelay() const {
+        QObject* timer = m_view->find<QObject>(QStringLiteral("resultReveal"));
+        return timer && timer->property("running").toBool() ? timer->property("interval").toInt()
+                                                            : -1;
+    }
     QQuickItem* item(const QString& name) const { return m_view->item(name); }
     QQuickItem* item(const char* name) const { return item(QString::fromLatin1(name)); }
     bool shows(const char* name) const {
@@ -365,10 +371,11 @@ private Q_SLOTS:
         m_view->click(button(QStringLiteral("winDiscard")));
         QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
         QCOMPARE(counter("bursts"), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 1000);
         QVERIFY(!cardShows());
         QVERIFY(shows("tableCanvas"));
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        QCOMPARE(revealDelay(), 1400);
+        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
         QVERIFY(!shows("tableCanvas"));
         QVERIFY(!shows("hintButton"));
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
@@ -390,9 +397,9 @@ private Q_SLOTS:
         QVERIFY(advanceUntil(
             m_env->clock(), [&] { return m_duel->stateName() == u"finished"; }, 60));
         QCOMPARE(m_duel->winnerName(), QStringLiteral("opponent"));
-        QTest::qWait(600);
         QVERIFY(!cardShows());
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 1500);
+        QCOMPARE(revealDelay(), 900);
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
         QCOMPARE(counter("bursts"), 2);
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("Bot completed the hand"));
@@ -415,7 +422,8 @@ private Q_SLOTS:
         dealDuel(match);
         QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
         QCOMPARE(m_duel->winnerName(), QStringLiteral("tie"));
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 1500);
+        QCOMPARE(revealDelay(), 900);
+        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
         QCOMPARE(counter("bursts"), 0);
         QCOMPARE(text("resultTitle"), QStringLiteral("DRAW"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("The wall ran out. A draw."));
@@ -716,9 +724,11 @@ private Q_SLOTS:
         dealFour(fourHand("123m 456m 789m 123p 11z", 0));
         m_view->click(button(QStringLiteral("winSelf")));
         QCOMPARE(m_four->stateName(), QStringLiteral("finished"));
-        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 1000);
+        QCOMPARE(counter("bursts"), 1);
         QVERIFY(!shows("resultLayer"));
-        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 2000);
+        QCOMPARE(revealDelay(), 1400);
+        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 4000);
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("You completed the hand"));
         QCOMPARE(status(), QStringLiteral("Real Divoziz for four. First to win."));
@@ -755,9 +765,9 @@ private Q_SLOTS:
         QVERIFY(advanceUntil(
             m_env->clock(), [&] { return m_four->stateName() == u"finished"; }, 10));
         QCOMPARE(m_four->lastWinnerName(), QStringLiteral("opponent"));
-        QTest::qWait(700);
         QVERIFY(!shows("resultLayer"));
-        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 1500);
+        QCOMPARE(revealDelay(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 4000);
         QCOMPARE(counter("bursts"), 0);
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("BOT 1 won on BOT 3's discard"));

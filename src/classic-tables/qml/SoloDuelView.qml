@@ -179,6 +179,7 @@ Item {
     }
     Timer {
         id: reveal
+        objectName: "resultReveal"
         onTriggered: view.resultVisible = true
     }
 

@@ -116,6 +116,7 @@ Item {
     }
     Timer {
         id: reveal
+        objectName: "resultReveal"
         onTriggered: view.resultVisible = true
     }
 
