@@ -1,4 +1,4 @@
-// One copy of the game for the two-copy duel test: the main window with every module, as the
+// One copy of the game for the two-copy duel tests: the main window with every module, as the
 // view tests load it, run in a process of its own with its own settings folders, and steered by
 // the test through standard input (nothing listens on any socket for it). Each command line gets
 // one reply line on standard output, starting with "> ".
@@ -8,6 +8,7 @@
 //   click A/B/...   clicks the item named B inside the item named A (objectNames)
 //   state           one line of JSON: route, duel, the nearby transport, board digests
 //   pair            the ids of a matchable pair on the duel's own board, or "none"
+//   move            clicks the Classic duel table's suggested move ("ok"), or "none"
 //   grab NAME       keeps a picture of the window when DIVOZIZ_GRAB_DIR is set
 //   quit            ends the process
 #include <unistd.h>
@@ -20,6 +21,8 @@
 #include <QStringList>
 #include <iostream>
 
+#include "TableClicks.h"
+#include "classic-tables/SoloDuelManager.h"
 #include "connect/ConnectQt.h"
 #include "connect/ModelFixture.h"
 #include "duel/DuelManager.h"
@@ -49,6 +52,30 @@ QString digest(const DivozizViewModel& vm) {
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
+// The wall and both seats of a Classic duel hand, as a short digest both copies can compare.
+QString digest(const SoloDuelManager& table) {
+    const auto& match = table.match();
+    if (!match) {
+        return {};
+    }
+    QByteArray text;
+    const auto add = [&text](const auto& tiles) {
+        for (const SoloTile& tile : tiles) {
+            text += QByteArray::number(tile.orderIndex()) + ',';
+        }
+        text += '|';
+    };
+    add(match->wall);
+    for (const SoloSeat& seat : match->seats) {
+        add(seat.concealed);
+        add(seat.river);
+        text += QByteArray::number(static_cast<int>(seat.melds.size())) + '|';
+    }
+    text += QByteArray::number(match->turnsPlayed);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16));
+}
+
 QJsonArray peerIds(const QVariantList& peers) {
     QJsonArray ids;
     for (const QVariant& peer : peers) {
@@ -72,6 +99,9 @@ private:
     QObject* models() const { return contentProperty("models"); }
     DuelManager* duel() const {
         return qobject_cast<DuelManager*>(models()->property("duelManager").value<QObject*>());
+    }
+    SoloDuelManager* table() const {
+        return qobject_cast<SoloDuelManager*>(models()->property("soloDuel").value<QObject*>());
     }
     MultipeerManager* nearby() const {
         return qobject_cast<MultipeerManager*>(
@@ -128,6 +158,10 @@ private:
                              .arg(connect::tileIdText(pair->first.id),
                                   connect::tileIdText(pair->second.id))
                        : QStringLiteral("none"));
+        } else if (command == u"move") {
+            QTest::qWait(50);  // buttons that have just appeared are placed on the next frame
+            reply(tables::clicks::clickSuggestedMove(m_view, *table()) ? QStringLiteral("ok")
+                                                                       : QStringLiteral("none"));
         } else if (command == u"grab") {
             m_view.grabAndKeep(argument);
             reply(QStringLiteral("ok"));
@@ -158,6 +192,10 @@ private:
             {QStringLiteral("ghost"), digest(*manager->botVM())},
             {QStringLiteral("left"), manager->playerVM()->remainingTileCount()},
             {QStringLiteral("cardArmed"), card && card->property("armed").toBool()},
+            {QStringLiteral("table"), table()->stateName()},
+            {QStringLiteral("tableWinner"), table()->winnerName()},
+            {QStringLiteral("tableMode"), table()->duelModeName()},
+            {QStringLiteral("hand"), digest(*table())},
         };
     }
 

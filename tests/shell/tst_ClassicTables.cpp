@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TableClicks.h"
 #include "classic-solo/SoloGameModel.h"
 #include "classic-tables/SoloDuelManager.h"
 #include "classic-tables/SoloDuelSpectateController.h"
@@ -97,17 +98,7 @@ private:
         QTest::qWait(300);
         return armed;
     }
-    // The hand tile of the player's row holding this code (its first copy).
-    QQuickItem* handTile(int code) const {
-        QQuickItem* row = item("handRow");
-        for (QQuickItem* child : row ? row->childItems() : QList<QQuickItem*>{}) {
-            if (child->objectName().startsWith(u"handTile:") &&
-                child->property("code").toInt() == code) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
+    QQuickItem* handTile(int code) const { return tables::clicks::handTile(*m_view, code); }
     // The hand tile the hint marks, if any.
     QQuickItem* hintedTile() const {
         QQuickItem* row = item("handRow");
@@ -120,29 +111,8 @@ private:
         }
         return nullptr;
     }
-    // The move button of a move the table suggests: by kind, or the run chip with its tiles.
     QQuickItem* buttonFor(const QVariantMap& move) const {
-        const QString kind = move.value("kind").toString();
-        QQuickItem* bar = item("actionBar");
-        if (kind != u"chow") {
-            return item(QStringLiteral("action:") + kind);
-        }
-        QVariantList wanted = move.value("tiles").toList();
-        std::sort(wanted.begin(), wanted.end(),
-                  [](const QVariant& a, const QVariant& b) { return a.toInt() < b.toInt(); });
-        for (QQuickItem* chip : bar->childItems()) {
-            if (!chip->objectName().startsWith(u"action:chow")) {
-                continue;
-            }
-            const QVariantMap action = chip->property("modelData").toMap();
-            QVariantList tiles = action.value("tiles").toList();
-            std::sort(tiles.begin(), tiles.end(),
-                      [](const QVariant& a, const QVariant& b) { return a.toInt() < b.toInt(); });
-            if (tiles == wanted) {
-                return chip;
-            }
-        }
-        return nullptr;
+        return tables::clicks::buttonFor(*m_view, move);
     }
     // The player's discard: with the hint bought (H) while Orbs last, the tile it marks;
     // otherwise the table's own pick.
@@ -371,17 +341,7 @@ private Q_SLOTS:
                     }()) {
                     other.table.playLocalMove(*move);
                 }
-                if (duel()->canDecide()) {
-                    if (QQuickItem* choice = buttonFor(duel()->suggestedDecisionMap())) {
-                        m_view->click(choice);
-                    }
-                } else if (duel()->canDiscard()) {
-                    if (QQuickItem* win = item("action:winSelf"); win && win->isVisible()) {
-                        m_view->click(win);
-                    } else if (const auto tile = duel()->suggestedDiscard()) {
-                        m_view->click(handTile(tile->orderIndex()));
-                    }
-                }
+                tables::clicks::clickSuggestedMove(*m_view, *duel());
                 return duel()->state().winner().has_value() &&
                        other.table.state().winner().has_value();
             },

@@ -2,7 +2,9 @@
 // folders, race each other over the real nearby transport on 127.0.0.1: they find each other in
 // the duel lobby, one invites and the other accepts, both pay the fee and race the same board,
 // each sees the other's play on its ghost board, and the first to clear wins on both screens.
-// MAIN MENU then ends the duel on both sides. The test steers each copy through its standard
+// MAIN MENU then ends the duel on both sides. The Classic duel the same way: found in its own
+// lobby, the same hand dealt on both sides and played by clicks to mirrored winners. The test
+// steers each copy through its standard
 // input (see DuelPeerProcess.cpp) and plays its board by clicking tiles.
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -129,6 +131,20 @@ QByteArray seen(Copy& ann, Copy& bo) {
         }                                                                        \
     } while (false)
 
+// Both copies ready with 20 Orbs in the lobby of a mode, each listing the other; their ids.
+void openLobbies(Copy& ann, Copy& bo, const QString& mode, QString& annId, QString& boId) {
+    for (Copy* copy : {&ann, &bo}) {
+        QCOMPARE(copy->nextReply(60000), QStringLiteral("ready"));
+        QCOMPARE(copy->ask(QStringLiteral("orbs 20")), QStringLiteral("ok"));
+        QCOMPARE(copy->ask(QStringLiteral("choose ") + mode), QStringLiteral("ok"));
+    }
+    annId = ann.get("me");
+    boId = bo.get("me");
+    QVERIFY(!annId.isEmpty() && annId != boId);
+    EVENTUALLY(lists(ann.state(), "peers", boId));
+    EVENTUALLY(lists(bo.state(), "peers", annId));
+}
+
 class TwoCopiesTest : public QObject {
     Q_OBJECT
 
@@ -137,18 +153,13 @@ private Q_SLOTS:
         const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
         Copy ann(QStringLiteral("ann"), nearby);
         Copy bo(QStringLiteral("bo"), nearby);
-        for (Copy* copy : {&ann, &bo}) {
-            QCOMPARE(copy->nextReply(60000), QStringLiteral("ready"));
-            QCOMPARE(copy->ask(QStringLiteral("orbs 20")), QStringLiteral("ok"));
-            QCOMPARE(copy->ask(QStringLiteral("choose duel")), QStringLiteral("ok"));
-        }
-        const QString annId = ann.get("me");
-        const QString boId = bo.get("me");
-        QVERIFY(!annId.isEmpty() && annId != boId);
-
         // The lobby lists the other copy; Ann invites, Bo accepts the challenge.
-        EVENTUALLY(lists(ann.state(), "peers", boId));
-        EVENTUALLY(lists(bo.state(), "peers", annId));
+        QString annId;
+        QString boId;
+        openLobbies(ann, bo, QStringLiteral("duel"), annId, boId);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(ann.ask(QStringLiteral("click nearbyPeer:") + boId), QStringLiteral("ok"));
         EVENTUALLY(lists(bo.state(), "invitations", annId));
         bo.ask(QStringLiteral("grab two-copies-challenge"));
@@ -207,6 +218,66 @@ private Q_SLOTS:
         QCOMPARE(ann.get("duel"), QStringLiteral("lobby"));
         EVENTUALLY(!bo.state().value(u"connected").toBool());
         QCOMPARE(bo.get("duel"), QStringLiteral("finished"));
+        QCOMPARE(ann.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+        QCOMPARE(bo.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+    }
+
+    void twoCopiesPlayAClassicHand() {
+        const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
+        Copy ann(QStringLiteral("ann"), nearby);
+        Copy bo(QStringLiteral("bo"), nearby);
+        // Bo invites from the Classic duel lobby, Ann accepts.
+        QString annId;
+        QString boId;
+        openLobbies(ann, bo, QStringLiteral("soloDuel"), annId, boId);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(bo.ask(QStringLiteral("click nearbyPeer:") + annId), QStringLiteral("ok"));
+        EVENTUALLY(lists(ann.state(), "invitations", boId));
+        QCOMPARE(ann.ask(QStringLiteral("click challenger:%1/acceptButton").arg(boId)),
+                 QStringLiteral("ok"));
+
+        // Both pay, Bo (the inviter) deals, both hold the same hand.
+        EVENTUALLY(ann.get("table") == u"racing");
+        EVENTUALLY(bo.get("table") == u"racing");
+        const QJsonObject annStart = ann.state();
+        for (const QJsonObject& start : {annStart, bo.state()}) {
+            QCOMPARE(start.value(u"tableMode").toString(), QStringLiteral("online"));
+            QCOMPARE(start.value(u"route").toString(), QStringLiteral("soloDuel"));
+            QCOMPARE(start.value(u"orbs").toInt(), 15);
+            QVERIFY(!start.value(u"hand").toString().isEmpty());
+        }
+        EVENTUALLY(ann.get("hand") == bo.get("hand"));
+        ann.ask(QStringLiteral("grab two-copies-classic-ann"));
+
+        // Each plays its side by clicking what its table suggests, until the hand is over.
+        QElapsedTimer hand;
+        hand.start();
+        const auto over = [](Copy& copy) { return copy.get("table") == u"finished"; };
+        while (hand.elapsed() < 300000 && !(over(ann) && over(bo))) {
+            if (ann.ask(QStringLiteral("move")) != u"ok" &&
+                bo.ask(QStringLiteral("move")) != u"ok") {
+                QTest::qWait(100);  // a move on its way to the other copy, or an automatic draw
+            }
+        }
+        EVENTUALLY(over(ann) && over(bo));
+        const QJsonObject annEnd = ann.state();
+        const QJsonObject boEnd = bo.state();
+        QCOMPARE(annEnd.value(u"hand").toString(), boEnd.value(u"hand").toString());
+        const QString annWon = annEnd.value(u"tableWinner").toString();
+        const QString boWon = boEnd.value(u"tableWinner").toString();
+        QVERIFY2(annWon == u"tie" ? boWon == u"tie" : (annWon != boWon && boWon != u"tie"),
+                 qPrintable(annWon + u' ' + boWon));
+        EVENTUALLY(ann.state().value(u"cardArmed").toBool());
+        ann.ask(QStringLiteral("grab two-copies-classic-ann-finished"));
+
+        // MAIN MENU on Ann's card: the connection goes, Bo's table stays finished.
+        QCOMPARE(ann.ask(QStringLiteral("click mainMenuButton")), QStringLiteral("ok"));
+        EVENTUALLY(ann.get("route") == u"menu");
+        QCOMPARE(ann.get("table"), QStringLiteral("lobby"));
+        EVENTUALLY(!bo.state().value(u"connected").toBool());
+        QCOMPARE(bo.get("table"), QStringLiteral("finished"));
         QCOMPARE(ann.ask(QStringLiteral("quit")), QStringLiteral("bye"));
         QCOMPARE(bo.ask(QStringLiteral("quit")), QStringLiteral("bye"));
     }
