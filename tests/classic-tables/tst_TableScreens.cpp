@@ -626,6 +626,45 @@ private Q_SLOTS:
              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
+    // The four-player status and move buttons follow the chosen language.
+    void theFourInOtherLanguages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("zh-Hant") << int(AppLanguage::zhHant)
+                                 << QStringLiteral("吃碰這張牌湊成面子，或放過")
+                                 << QStringList{"碰", "放過"};
+        QTest::newRow("zh-Hans") << int(AppLanguage::zhHans)
+                                 << QStringLiteral("吃碰这张牌凑成面子，或放过")
+                                 << QStringList{"碰", "放过"};
+        QTest::newRow("ja") << int(AppLanguage::ja)
+                            << QStringLiteral("この牌を鳴いて面子を作るか、見送る")
+                            << QStringList{"ポン", "見送り"};
+    }
+    void theFourInOtherLanguages() {
+        QFETCH(int, language);
+        QFETCH(QString, status);
+        QFETCH(QStringList, titles);
+        QVERIFY(open("four"));
+        SoloFourMatch match = fourHand("44m 147p 258p 369s 1z", 3, 0, "147m 258m 369m 147p 2z",
+                                       "147s 258s 369s 258p 3z", "369p 147s 258s 369m 4z 4m");
+        QVERIFY(match.apply(SoloFourAction::discard(tileOf("4m")), 3));
+        dealFour(match);
+        AppLanguageStore::shared().setSelected(static_cast<AppLanguage>(language));
+        settle();
+        QCOMPARE(this->status(), status);
+        QCOMPARE(buttons(), (QStringList{"pung", "pass"}));
+        const auto title = [&](const char* name) {
+            return button(QString::fromLatin1(name))
+                ->property("item")
+                .value<QQuickItem*>()
+                ->property("text")
+                .toString();
+        };
+        QCOMPARE((QStringList{title("pung"), title("pass")}), titles);
+        keep(QStringLiteral("four-") + QString::fromLatin1(QTest::currentDataTag()));
+    }
+
     // The hint while answering a discard rings the bots' own answer, and only that.
     void theFourHintRingsTheAnswer() {
         QVERIFY(open("four"));
