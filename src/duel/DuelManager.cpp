@@ -182,6 +182,7 @@ void DuelManager::resetRaceState() {
     m_opponentCooldown.reset();
     setLastWinner(std::nullopt);
     setRematchTimedOut(false);
+    setWonByForfeit(false);
 }
 
 void DuelManager::observePlayerCombo() {
@@ -202,6 +203,7 @@ void DuelManager::observePlayerCombo() {
 void DuelManager::observeOpponent() {
     disconnect(m_opponentPowerUpConnection);
     disconnect(m_opponentWinConnection);
+    disconnect(m_opponentLeftConnection);
     m_opponentEvents = std::make_unique<QObject>();
     if (!m_opponent) {
         return;
@@ -219,6 +221,23 @@ void DuelManager::observeOpponent() {
             Scheduler::shared().after(milliseconds(0), context,
                                       [this] { finishDuel(DuelWinner::opponent); });
         });
+    m_opponentLeftConnection =
+        connect(m_opponent.get(), &DuelOpponent::opponentLeft, context, [this, context] {
+            Scheduler::shared().after(milliseconds(0), context, [this] { opponentLeftRace(); });
+        });
+}
+
+bool DuelManager::raceUndecided() const {
+    return m_state.is(DuelState::Phase::racing) || m_state.is(DuelState::Phase::disconnected);
+}
+
+void DuelManager::opponentLeftRace() {
+    // Only a race still undecided; a peer leaving a decided race leaves its result alone.
+    if (!raceUndecided()) {
+        return;
+    }
+    setWonByForfeit(true);
+    finishDuel(DuelWinner::localPlayer);
 }
 
 void DuelManager::observePlayerWin() {
@@ -234,6 +253,7 @@ void DuelManager::cancelRaceSubscriptions() {
     disconnect(m_playerComboConnection);
     disconnect(m_opponentPowerUpConnection);
     disconnect(m_opponentWinConnection);
+    disconnect(m_opponentLeftConnection);
     disconnect(m_playerWinConnection);
     disconnect(m_playerTileMatchConnection);
     m_opponentEvents.reset();
@@ -282,7 +302,7 @@ void DuelManager::stopRace() {
 
 void DuelManager::finishDuel(DuelWinner winner) {
     // Step 1. Only the first finish of a race counts; a finish during the countdown is ignored.
-    if (!m_state.is(DuelState::Phase::racing) && !m_state.is(DuelState::Phase::disconnected)) {
+    if (!raceUndecided()) {
         return;
     }
     // Step 2 to 7. A grace still running after a lost connection ends with the race.
@@ -1002,6 +1022,14 @@ void DuelManager::setRematchTimedOut(bool on) {
     }
     m_rematchTimedOut = on;
     Q_EMIT rematchTimedOutChanged();
+}
+
+void DuelManager::setWonByForfeit(bool on) {
+    if (on == m_wonByForfeit) {
+        return;
+    }
+    m_wonByForfeit = on;
+    Q_EMIT wonByForfeitChanged();
 }
 
 void DuelManager::setSpectating(bool on) {

@@ -6,10 +6,11 @@
 //
 // Online, over a DuelTransport: the host deals and sends the seed with its board settings, the
 // guest deals the same board and answers ready, the host answers startRace, and both count down.
-// The opponent board is then the ghost of the peer's (RemotePlayer). After the race both sides
-// exchange their final numbers, and either may ask for a rematch, which each side pays for
-// itself. At any moment one handler of this manager's is the transport's: the host's or guest's
-// handshake, the race forwarder, the post-race handler or the rematch reply handler.
+// The opponent board is then the ghost of the peer's (RemotePlayer); a peer that leaves the race
+// forfeits it. After the race both sides exchange their final numbers, and either may ask for a
+// rematch, which each side pays for itself. At any moment one handler of this manager's is the
+// transport's: the host's or guest's handshake, the race forwarder, the post-race handler or the
+// rematch reply handler.
 //
 // The entry fee of an online duel is paid before the handshake (by the shell for a first duel,
 // here for a rematch). It is spent only once the race begins: an attempt that ends before, by its
@@ -71,6 +72,8 @@ class DuelManager : public QObject {
     // The winner of the last race by its case name, "" before any race.
     Q_PROPERTY(QString lastWinnerName READ lastWinnerName NOTIFY lastWinnerChanged)
     Q_PROPERTY(bool rematchTimedOut READ rematchTimedOut NOTIFY rematchTimedOutChanged)
+    // The last race was won because the peer left it.
+    Q_PROPERTY(bool wonByForfeit READ wonByForfeit NOTIFY wonByForfeitChanged)
     Q_PROPERTY(DivozizViewModel* playerVM READ playerVM CONSTANT)
     Q_PROPERTY(DivozizViewModel* botVM READ botVM CONSTANT)
     Q_PROPERTY(DuelOpponent* opponent READ opponent NOTIFY opponentChanged)
@@ -167,6 +170,7 @@ public:
     std::optional<DuelWinner> lastWinner() const { return m_lastWinner; }
     QString lastWinnerName() const;
     bool rematchTimedOut() const { return m_rematchTimedOut; }
+    bool wonByForfeit() const { return m_wonByForfeit; }
     DivozizViewModel* playerVM() const { return m_playerVM; }
     DivozizViewModel* botVM() const { return m_botVM; }
     DuelOpponent* opponent() const { return m_opponent.get(); }
@@ -195,6 +199,7 @@ Q_SIGNALS:
     void usePiPLayoutChanged();
     void lastWinnerChanged();
     void rematchTimedOutChanged();
+    void wonByForfeitChanged();
     void opponentChanged();
     void isSpectatingChanged();
     void spectatorBotChanged();
@@ -214,6 +219,10 @@ private:
     void observePlayerCombo();
     void observeOpponent();
     void observePlayerWin();
+    // The peer left a race still undecided: the local player wins by forfeit.
+    void opponentLeftRace();
+    // Racing, or in the grace after a lost connection: the first finish still counts.
+    bool raceUndecided() const;
     void cancelRaceSubscriptions();
     void replaceOpponent(std::unique_ptr<DuelOpponent> opponent);
 
@@ -256,6 +265,7 @@ private:
     void setDuelMode(DuelMode mode);
     void setLastWinner(std::optional<DuelWinner> winner);
     void setRematchTimedOut(bool on);
+    void setWonByForfeit(bool on);
     void setSpectating(bool on);
     void setActivePowerUps(std::vector<ActivePowerUp> records);
     void setBanner(std::optional<DuelPowerUpType>& banner, void (DuelManager::*changed)(),
@@ -270,6 +280,7 @@ private:
     bool m_usePiPLayout = false;
     std::optional<DuelWinner> m_lastWinner;
     bool m_rematchTimedOut = false;
+    bool m_wonByForfeit = false;
     // Children of the manager: they outlive every bot and task of it.
     DivozizViewModel* m_playerVM;
     DivozizViewModel* m_botVM;
@@ -282,6 +293,7 @@ private:
     QMetaObject::Connection m_playerComboConnection;
     QMetaObject::Connection m_opponentPowerUpConnection;
     QMetaObject::Connection m_opponentWinConnection;
+    QMetaObject::Connection m_opponentLeftConnection;
     QMetaObject::Connection m_playerWinConnection;
     QMetaObject::Connection m_playerTileMatchConnection;
     // The context of the opponent's deferred events: replaced with the subscription, so an event

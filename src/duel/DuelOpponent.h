@@ -1,6 +1,6 @@
 #pragma once
 // The other side of a Connect Duel as the duel manager sees it: the Connect bot or a remote
-// player. The manager holds its opponent through this interface; each kind keeps its four event
+// player. The manager holds its opponent through this interface; each kind keeps its event
 // streams (signals) for its whole life and emits them on the main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +26,8 @@ Q_SIGNALS:
     void powerUpReceived(duel::DuelPowerUpType type);
     // The opponent's race is over in the opponent's favour.
     void opponentWon();
+    // The opponent left the race before it was decided (only a remote player can).
+    void opponentLeft();
     void tilesRemoved(duel::TilePosition first, duel::TilePosition second);
     void progressUpdated(double progress, double combo);
 };

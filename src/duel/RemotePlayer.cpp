@@ -124,7 +124,8 @@ void RemotePlayer::handleMessage(const duel::DuelMessage& message) {
             }
             break;
         case DuelMessageType::quit:
-            Q_EMIT opponentWon();
+            // The peer left: leaving does not win the race.
+            Q_EMIT opponentLeft();
             break;
         default:
             break;

@@ -317,6 +317,24 @@ private Q_SLOTS:
         QTest::newRow("online") << "online" << QStringList{"declineRematch"};
     }
 
+    // A race the peer left is the player's: VICTORY, and the card says the opponent left.
+    void aForfeitSaysTheOpponentLeft() {
+        QVERIFY(loadRace());
+        duel()->setProperty("duelModeName", QStringLiteral("online"));
+        duel()->setProperty("wonByForfeit", true);
+        setState("finished", "localPlayer");
+        QTRY_VERIFY(item(QStringLiteral("resultSubtitle")));
+        QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
+                 QStringLiteral("VICTORY"));
+        QQuickItem* subtitle = item(QStringLiteral("resultSubtitle"));
+        QCOMPARE(subtitle->property("text").toString(),
+                 QStringLiteral("Your opponent left the race."));
+        m_view->grabAndKeep(QStringLiteral("duel-result-forfeit"));
+        duel()->setProperty("wonByForfeit", false);
+        QCOMPARE(subtitle->property("text").toString(),
+                 QStringLiteral("You cleared the board first!"));
+    }
+
     // An online PLAY AGAIN asks for a rematch without charging; a lost connection goes back to
     // the lobby (or out of the screen when there is none).
     void playAgainOnline() {

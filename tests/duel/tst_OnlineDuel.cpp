@@ -11,6 +11,8 @@
 #include "duel/PairedTransport.h"
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/EconomyManager.h"
+#include "foundation/ReviewPrompter.h"
+#include "platform/Defaults.h"
 #include "platform/LoopbackMatch.h"
 
 using namespace duel::testing;
@@ -43,6 +45,10 @@ struct Side {
     DivozizViewModel& board() { return *duel->playerVM(); }
     DivozizViewModel& ghost() { return *duel->botVM(); }
 };
+
+qint64 humanWins() {
+    return Defaults::shared().integer(ReviewPromptLogic::kWinsKey, 0);
+}
 
 template <class Payload>
 std::string encoded(const Payload& payload) {
@@ -570,7 +576,7 @@ private Q_SLOTS:
     }
 
     // QUIT and then the screen closing leave twice: one quit goes out. A peer that quits the race
-    // ends it as its win. The result card's MENU declines first, then leaves: one of each.
+    // forfeits it. The result card's MENU declines first, then leaves: one of each.
     void leavingSaysQuitOnce() {
         startBoth();
         toRace();
@@ -581,9 +587,52 @@ private Q_SLOTS:
         QCOMPARE(m_guest->ledger->orbBalance(), 10 - kFee);  // the race had begun
         settle();
         advanceMs(0);
-        QCOMPARE(m_host->duel->state(), DuelState::finished(DuelWinner::opponent));
+        QCOMPARE(m_host->duel->state(), DuelState::finished(DuelWinner::localPlayer));
         advanceMs(m_link->lossNoticeMs + 6000);
-        QCOMPARE(m_host->duel->state(), DuelState::finished(DuelWinner::opponent));
+        QCOMPARE(m_host->duel->state(), DuelState::finished(DuelWinner::localPlayer));
+        QCOMPARE(m_host->duel->transport(), nullptr);
+    }
+
+    // A peer that leaves a race still undecided forfeits it, also during the grace after its
+    // connection fell silent (its quit comes late): the player who stays wins at once, with the
+    // win sound and a human win counted. A peer that leaves after winning keeps its win.
+    void aPeerThatLeavesTheRaceForfeitsIt_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<DuelWinner>("hostResult");
+        QTest::newRow("racing") << "racing" << DuelWinner::localPlayer;
+        QTest::newRow("in the grace, the peer ahead") << "grace" << DuelWinner::localPlayer;
+        QTest::newRow("after the peer won") << "peer won" << DuelWinner::opponent;
+    }
+    void aPeerThatLeavesTheRaceForfeitsIt() {
+        QFETCH(QString, before);
+        QFETCH(DuelWinner, hostResult);
+        startBoth();
+        toRace();
+        QVERIFY(playPair(m_guest->board()));
+        settle();
+        if (before == "grace") {
+            m_host->duel->handleOpponentDisconnected();
+        } else if (before == "peer won") {
+            QVERIFY(clearAtOnce(m_guest->board()));
+            settle();
+            advanceMs(0);
+            QCOMPARE(m_host->duel->state(), DuelState::finished(DuelWinner::opponent));
+        }
+        const qint64 winsBefore = humanWins();
+        const qsizetype effectsBefore = m_env->effects().size();
+        m_guest->duel->leaveDuel();
+        advanceMs(delay());
+        advanceMs(0);
+        const bool forfeit = hostResult == DuelWinner::localPlayer;
+        QCOMPARE(m_host->duel->state(), DuelState::finished(hostResult));
+        QCOMPARE(m_host->duel->wonByForfeit(), forfeit);
+        QCOMPARE(humanWins(), winsBefore + (forfeit ? 1 : 0));
+        QCOMPARE(m_env->effects().mid(effectsBefore),
+                 forfeit ? QStringList{QStringLiteral("win")} : QStringList{});
+        QCOMPARE(m_host->end->sentCount(DuelMessageType::gameOver), 1);
+        // The grace ended with the race; the connection goes when the peer is gone.
+        advanceMs(m_link->lossNoticeMs + 6000);
+        QCOMPARE(m_host->duel->state(), DuelState::finished(hostResult));
         QCOMPARE(m_host->duel->transport(), nullptr);
     }
     void menuOnTheResultCardDeclinesThenLeaves() {

@@ -89,7 +89,8 @@ private Q_SLOTS:
         QTest::newRow("gameOver that does not decode still wins")
             << DuelMessageType::gameOver << bytes("{\"finalTime\": \"soon\"}") << 1 << -1 << 0
             << qint64(0) << qint64(0);
-        QTest::newRow("quit") << DuelMessageType::quit << QByteArray() << 1 << -1 << 0 << qint64(0)
+        // The peer left: that is no win of the peer's (only a quit says it left).
+        QTest::newRow("quit") << DuelMessageType::quit << QByteArray() << 0 << -1 << 0 << qint64(0)
                               << qint64(0);
         QTest::newRow("Tile Freeze")
             << DuelMessageType::powerUp << bytes(encoded(duel::PowerUpPayload{"Tile Freeze"})) << 0
@@ -120,12 +121,14 @@ private Q_SLOTS:
         QFETCH(qint64, ghostTime);
         QFETCH(qint64, ghostScore);
         QSignalSpy won(m_remote.get(), &DuelOpponent::opponentWon);
+        QSignalSpy left(m_remote.get(), &DuelOpponent::opponentLeft);
         QSignalSpy received(m_remote.get(), &DuelOpponent::powerUpReceived);
         QSignalSpy progress(m_remote.get(), &DuelOpponent::progressUpdated);
         const auto tilesBefore = m_ghost->allTiles();
 
         peerSends(type, payload.toStdString());
         QCOMPARE(won.count(), wins);
+        QCOMPARE(left.count(), type == DuelMessageType::quit ? 1 : 0);
         QCOMPARE(received.count(), powerUps < 0 ? 0 : 1);
         if (powerUps >= 0) {
             QCOMPARE(received.at(0).at(0).value<DuelPowerUpType>(),
@@ -286,6 +289,7 @@ private Q_SLOTS:
     // transport's next handler alone.
     void stopEndsEverything() {
         QSignalSpy won(m_remote.get(), &DuelOpponent::opponentWon);
+        QSignalSpy left(m_remote.get(), &DuelOpponent::opponentLeft);
         DivozizViewModel local(BoardShape::classicSquare);
         local.startNewGame(7, false, false);
         m_remote->startProgressSync(&local);
@@ -293,8 +297,10 @@ private Q_SLOTS:
         QVERIFY(!m_link->guest.onMessageReceived());
         QCOMPARE(m_remote->ghostVM(), nullptr);
         peerSends(DuelMessageType::quit);
+        peerSends(DuelMessageType::gameOver, encoded(duel::GameOverPayload{1, 2}));
         clock().advanceSeconds(2.0);
         QCOMPARE(won.count(), 0);
+        QCOMPARE(left.count(), 0);
         QCOMPARE(m_link->guest.sentCount(DuelMessageType::progressSync), 0);
 
         int next = 0;

@@ -271,6 +271,10 @@ Item {
                 showTime: true
                 opponentName: screen.duelManager.opponentLabel
                 isOnline: screen.online
+                // A race the peer left is the player's, by forfeit.
+                customSubtitle: screen.resultMode && screen.resultMode.winner === "localPlayer"
+                                && screen.duelManager.wonByForfeit
+                                ? qsTranslate("duel", "Your opponent left the race.") : null
                 rematchState: screen.resultMode ? screen.resultMode.rematch : "idle"
                 rematchTimedOut: screen.duelManager.rematchTimedOut
                 onPlayAgain: () => screen.playAgainAction()

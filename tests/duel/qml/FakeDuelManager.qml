@@ -11,6 +11,7 @@ QtObject {
     property bool usePiPLayout: false
     property string lastWinnerName: ""
     property bool rematchTimedOut: false
+    property bool wonByForfeit: false
     property string playerLabel: isSpectating ? "BOT A" : "YOU"
     property string opponentLabel: isSpectating ? "BOT B" : "BOT Lv.5"
     property string lastPowerUpSent: ""
