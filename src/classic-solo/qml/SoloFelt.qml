@@ -11,6 +11,7 @@ Item {
     enabled: false
     clip: true
 
+    // The picture comes with the darkening laid on it: one full-window layer less to blend.
     Image {
         objectName: "feltPicture"
         anchors.fill: parent
@@ -20,12 +21,7 @@ Item {
         smooth: false
         sourceSize: Qt.size(Math.ceil(felt.width * Screen.devicePixelRatio),
                             Math.ceil(felt.height * Screen.devicePixelRatio))
-        source: felt.vm ? SceneryArt.plateUrl(felt.vm.currentBackground) : ""
-    }
-    Rectangle {
-        objectName: "feltShade"
-        anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.4)
+        source: felt.vm ? SceneryArt.dimmedPlateUrl(felt.vm.currentBackground, 0.4) : ""
     }
     SakuraView {
         objectName: "feltWeather"
