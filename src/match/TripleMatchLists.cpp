@@ -12,6 +12,38 @@ bool sameIds(const std::vector<Row>& a, const std::vector<Row>& b) {
                       [](const Row& x, const Row& y) { return x.id == y.id; });
 }
 
+// Both lists draw Classic tile views: the roles of a tile's face and place are shared, with the
+// same numbers in both lists.
+template <class List, class Row>
+QVariant tileData(const Row& row, int role) {
+    switch (role) {
+        case List::TileIdRole:
+            return QVariant::fromValue(row.id);
+        case List::AssetNameRole:
+            return qtText(row.kind.assetName());
+        case List::DisplayNameRole:
+            return qtText(row.kind.displayName());
+        case List::XRole:
+            return row.x;
+        case List::YRole:
+            return row.y;
+        case List::ZRole:
+            return QVariant::fromValue(row.z);
+        default:
+            return {};
+    }
+}
+
+template <class List>
+QHash<int, QByteArray> tileRoleNames() {
+    return {{List::TileIdRole, "tileId"},
+            {List::AssetNameRole, "assetName"},
+            {List::DisplayNameRole, "displayName"},
+            {List::XRole, "tileX"},
+            {List::YRole, "tileY"},
+            {List::ZRole, "tileZ"}};
+}
+
 }  // namespace
 
 int TripleMatchPileList::rowCount(const QModelIndex& parent) const {
@@ -24,18 +56,6 @@ QVariant TripleMatchPileList::data(const QModelIndex& index, int role) const {
     }
     const TripleMatchPileRow& row = m_rows[static_cast<std::size_t>(index.row())];
     switch (role) {
-        case TileIdRole:
-            return QVariant::fromValue(row.id);
-        case AssetNameRole:
-            return qtText(row.kind.assetName());
-        case DisplayNameRole:
-            return qtText(row.kind.displayName());
-        case XRole:
-            return row.x;
-        case YRole:
-            return row.y;
-        case ZRole:
-            return QVariant::fromValue(row.z);
         case OnPileRole:
             return row.onPile;
         case FreeRole:
@@ -43,20 +63,16 @@ QVariant TripleMatchPileList::data(const QModelIndex& index, int role) const {
         case HintedRole:
             return row.hinted;
         default:
-            return {};
+            return tileData<TripleMatchPileList>(row, role);
     }
 }
 
 QHash<int, QByteArray> TripleMatchPileList::roleNames() const {
-    return {{TileIdRole, "tileId"},
-            {AssetNameRole, "assetName"},
-            {DisplayNameRole, "displayName"},
-            {XRole, "tileX"},
-            {YRole, "tileY"},
-            {ZRole, "tileZ"},
-            {OnPileRole, "onPile"},
-            {FreeRole, "free"},
-            {HintedRole, "hinted"}};
+    QHash<int, QByteArray> names = tileRoleNames<TripleMatchPileList>();
+    names.insert(OnPileRole, "onPile");
+    names.insert(FreeRole, "free");
+    names.insert(HintedRole, "hinted");
+    return names;
 }
 
 void TripleMatchPileList::publish(std::vector<TripleMatchPileRow> rows) {
@@ -89,36 +105,20 @@ QVariant TripleMatchTrayList::data(const QModelIndex& index, int role) const {
     }
     const TripleMatchTrayRow& row = m_rows[static_cast<std::size_t>(index.row())];
     switch (role) {
-        case TileIdRole:
-            return QVariant::fromValue(row.id);
-        case AssetNameRole:
-            return qtText(row.kind.assetName());
-        case DisplayNameRole:
-            return qtText(row.kind.displayName());
-        case XRole:
-            return row.x;
-        case YRole:
-            return row.y;
-        case ZRole:
-            return QVariant::fromValue(row.z);
         case FliesRole:
             return row.flies;
         case ClearingRole:
             return row.clearing;
         default:
-            return {};
+            return tileData<TripleMatchTrayList>(row, role);
     }
 }
 
 QHash<int, QByteArray> TripleMatchTrayList::roleNames() const {
-    return {{TileIdRole, "tileId"},
-            {AssetNameRole, "assetName"},
-            {DisplayNameRole, "displayName"},
-            {XRole, "tileX"},
-            {YRole, "tileY"},
-            {ZRole, "tileZ"},
-            {FliesRole, "flies"},
-            {ClearingRole, "clearing"}};
+    QHash<int, QByteArray> names = tileRoleNames<TripleMatchTrayList>();
+    names.insert(FliesRole, "flies");
+    names.insert(ClearingRole, "clearing");
+    return names;
 }
 
 void TripleMatchTrayList::publish(const std::vector<TripleMatchTrayRow>& rows) {
