@@ -65,6 +65,29 @@ inline void reportFrameWork(benchmark::State& state, std::vector<double>& work) 
     }
 }
 
+// Times every iteration's frame (with `beforeFrame(frame)` run first, untimed) and reports the
+// median and p99 frame times and the median work of a frame.
+template <class BeforeFrame>
+void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame beforeFrame) {
+    std::vector<double> times;
+    std::vector<double> work;
+    int frame = 0;
+    for (auto _ : state) {
+        beforeFrame(frame++);
+        const double cpu = processCpuMs();
+        const double ms = renderFrame(window);
+        work.push_back(processCpuMs() - cpu);
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    reportFrameTimes(state, times);
+    reportFrameWork(state, work);
+}
+
+inline void measureFrames(benchmark::State& state, QQuickWindow& window) {
+    measureFrames(state, window, [](int) {});
+}
+
 // Before the application exists: OpenGL, no wait for the display's vertical blank, frames drawn
 // on the main thread.
 inline void prepareFrameBenchmark() {

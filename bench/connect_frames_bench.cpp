@@ -41,21 +41,11 @@ void runFrames(benchmark::State& state, bool withInk) {
     for (int i = 0; i < 30; ++i) {
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    std::vector<double> work;
-    int index = 0;
-    for (auto _ : state) {
+    measureFrames(state, *screen->window, [withInk](int frame) {
         if (withInk) {
-            feedSplashes(MaterialSimulationManager::shared(), index++);
+            feedSplashes(MaterialSimulationManager::shared(), frame);
         }
-        const double cpu = processCpuMs();
-        const double ms = renderFrame(*screen->window);
-        work.push_back(processCpuMs() - cpu);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
-    reportFrameWork(state, work);
+    });
 }
 
 void BM_ConnectFrames(benchmark::State& state) {

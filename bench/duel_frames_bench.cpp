@@ -42,17 +42,7 @@ void BM_DuelFrames(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    std::vector<double> work;
-    for (auto _ : state) {
-        const double cpu = processCpuMs();
-        const double ms = renderFrame(*screen->window);
-        work.push_back(processCpuMs() - cpu);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
-    reportFrameWork(state, work);
+    measureFrames(state, *screen->window);
 }
 // 0 side by side, 1 picture in picture, 2 side by side, both boards fogged and frozen.
 BENCHMARK(BM_DuelFrames)

@@ -52,18 +52,7 @@ void BM_MatchFrames(benchmark::State& state) {
         step(*game, ++frame, next);
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    std::vector<double> work;
-    for (auto _ : state) {
-        step(*game, ++frame, next);
-        const double cpu = processCpuMs();
-        const double ms = renderFrame(*screen->window);
-        work.push_back(processCpuMs() - cpu);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
-    reportFrameWork(state, work);
+    measureFrames(state, *screen->window, [&](int) { step(*game, ++frame, next); });
 }
 BENCHMARK(BM_MatchFrames)->UseManualTime()->Iterations(1440)->Unit(benchmark::kMillisecond);
 

@@ -30,17 +30,7 @@ void BM_SoloFrames(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    std::vector<double> work;
-    for (auto _ : state) {
-        const double cpu = processCpuMs();
-        const double ms = renderFrame(*screen->window);
-        work.push_back(processCpuMs() - cpu);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
-    reportFrameWork(state, work);
+    measureFrames(state, *screen->window);
     SystemRandom::replaceForTests({});
 }
 BENCHMARK(BM_SoloFrames)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);

@@ -72,17 +72,7 @@ void BM_TableFrames(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    std::vector<double> work;
-    for (auto _ : state) {
-        const double cpu = processCpuMs();
-        const double ms = renderFrame(*screen->window);
-        work.push_back(processCpuMs() - cpu);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
-    reportFrameWork(state, work);
+    measureFrames(state, *screen->window);
     if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
         screen->window->grabWindow().save(qEnvironmentVariable("DIVOZIZ_GRAB_DIR") +
                                           QStringLiteral("/table-frames.png"));
