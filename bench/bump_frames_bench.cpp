@@ -100,14 +100,7 @@ void BM_BumpFrames(benchmark::State& state) {
         step(*screen->game, frame++);
         renderFrame(*screen->window);
     }
-    std::vector<double> times;
-    for (auto _ : state) {
-        step(*screen->game, frame++);
-        const double ms = renderFrame(*screen->window);
-        state.SetIterationTime(ms / 1000.0);
-        times.push_back(ms);
-    }
-    reportFrameTimes(state, times);
+    measureFrames(state, *screen->window, [&](int) { step(*screen->game, frame++); });
 }
 BENCHMARK(BM_BumpFrames)->UseManualTime()->Iterations(1440)->Unit(benchmark::kMillisecond);
 
