@@ -23,10 +23,12 @@ public:
     static double glowMargin(const QString& kind, double width);
 
     static constexpr const char* kName = "divoziz";
-    // The painted pictures kept for reuse, by their bytes: a board's faces, bodies and glows take
-    // at most about 16 MB (the largest tiles at a pixel ratio of 2), so this holds the board in
-    // play and the last few, and boards of other rooms and sizes fall out instead of piling up.
-    static constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+    // The painted pictures kept for reuse, by their bytes. The resting tiles of a board are drawn
+    // from its layer atlas, so the cache only spares repainting when a tile moves or the next
+    // board has the same look: a board's faces, bodies and glows take about 4 MB at a pixel ratio
+    // of 1 and up to 16 MB with the largest tiles at 2. More would fill up with the pictures of
+    // every room, tile set and size that Watch Bot Play deals, for no gain.
+    static constexpr qsizetype kCacheBytes = 16 * 1024 * 1024;
 
 protected:
     QImage render(const QString& id) const override;

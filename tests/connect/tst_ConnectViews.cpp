@@ -91,8 +91,11 @@ private Q_SLOTS:
         ViewHarness view;
         QVERIFY(view.load(scene("TileScene")));
         QVERIFY(view.waitExposed());
+        // An overlay that is not made at all counts as hidden: a tile makes its selection,
+        // focus and hint overlays only while one of them shows.
         auto visible = [&](const char* tile, const char* overlay) {
-            return child(view.find<QQuickItem>(tile), overlay)->isVisible();
+            auto* item = child(view.find<QQuickItem>(tile), overlay);
+            return item && item->isVisible();
         };
         QVERIFY(visible("selectedTile", "selectionOverlay"));
         QVERIFY(visible("selectedTile", "hintOverlay"));
@@ -100,6 +103,14 @@ private Q_SLOTS:
         QVERIFY(visible("coveredTile", "coveredOverlay"));
         QVERIFY(visible("focusTile", "botFocusOverlay"));
         QVERIFY(!visible("liveTile", "hintOverlay"));
+        QVERIFY(!child(view.find<QQuickItem>("liveTile"), "selectionOverlay"));
+        // Selecting a tile makes its overlay; leaving every state takes it away again.
+        auto* live = view.find<QQuickItem>("liveTile");
+        live->setProperty("isSelected", true);
+        QVERIFY(visible("liveTile", "selectionOverlay"));
+        QVERIFY(!visible("liveTile", "hintOverlay"));
+        live->setProperty("isSelected", false);
+        QTRY_VERIFY(!child(live, "selectionOverlay"));
         // In the Neon Dynasty the selection is cyan, elsewhere lacquer red.
         auto selectionColour = [&] {
             auto* overlay = child(view.find<QQuickItem>("selectedTile"), "selectionOverlay");

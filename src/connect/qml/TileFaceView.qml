@@ -46,49 +46,57 @@ Item {
                                 face.w, face.h, face.ratio)
     }
 
-    // Selected: an outline over a light fill of the selection colour.
-    Rectangle {
-        objectName: "selectionOverlay"
+    // The selection, the bot's focus and the hint exist only while one of them shows: a board
+    // holds hundreds of tiles, and most never carry any.
+    Loader {
         anchors.fill: parent
-        visible: face.isSelected
-        radius: face.radius
-        color: Qt.alpha(face.neon ? Look.cyan : Theme.lacquerRed, 0.2)
-        border.color: face.neon ? Look.cyan : Theme.lacquerRed
-        border.width: Look.selectionWidth(face.w)
-    }
+        active: face.isSelected || face.isBotFocus || face.isHinted
+        sourceComponent: Item {
+            // Selected: an outline over a light fill of the selection colour.
+            Rectangle {
+                objectName: "selectionOverlay"
+                anchors.fill: parent
+                visible: face.isSelected
+                radius: face.radius
+                color: Qt.alpha(face.neon ? Look.cyan : Theme.lacquerRed, 0.2)
+                border.color: face.neon ? Look.cyan : Theme.lacquerRed
+                border.width: Look.selectionWidth(face.w)
+            }
 
-    // The bot's next pick: a glowing gold outline over a gold fill.
-    Image {
-        objectName: "botFocusOverlay"
-        readonly property real margin: TileArt.glowMargin("focus", face.w)
-        visible: face.isBotFocus
-        x: -margin
-        y: -margin
-        width: face.w + 2 * margin
-        height: face.h + 2 * margin
-        source: visible && face.ready ? TileArt.glowUrl("focus", face.environment, face.w, face.h, face.ratio) : ""
-    }
+            // The bot's next pick: a glowing gold outline over a gold fill.
+            Image {
+                objectName: "botFocusOverlay"
+                readonly property real margin: TileArt.glowMargin("focus", face.w)
+                visible: face.isBotFocus
+                x: -margin
+                y: -margin
+                width: face.w + 2 * margin
+                height: face.h + 2 * margin
+                source: visible && face.ready ? TileArt.glowUrl("focus", face.environment, face.w, face.h, face.ratio) : ""
+            }
 
-    // The hint: a wide glowing outline pulsing between full and 0.3 opacity while shown.
-    Image {
-        id: hintOverlay
-        objectName: "hintOverlay"
-        readonly property real margin: TileArt.glowMargin("hint", face.w)
-        visible: face.isHinted
-        x: -margin
-        y: -margin
-        width: face.w + 2 * margin
-        height: face.h + 2 * margin
-        opacity: face.flashOpacity
-        source: visible && face.ready ? TileArt.glowUrl("hint", face.environment, face.w, face.h, face.ratio) : ""
+            // The hint: a wide glowing outline pulsing between full and 0.3 opacity while shown.
+            Image {
+                id: hintOverlay
+                objectName: "hintOverlay"
+                readonly property real margin: TileArt.glowMargin("hint", face.w)
+                visible: face.isHinted
+                x: -margin
+                y: -margin
+                width: face.w + 2 * margin
+                height: face.h + 2 * margin
+                opacity: face.flashOpacity
+                source: visible && face.ready ? TileArt.glowUrl("hint", face.environment, face.w, face.h, face.ratio) : ""
 
-        SequentialAnimation on opacity {
-            running: face.isHinted && face.visible
-            loops: Animation.Infinite
-            alwaysRunToEnd: false
-            NumberAnimation { from: 1.0; to: 0.3; duration: 600; easing.type: Easing.InOutQuad }
-            NumberAnimation { from: 0.3; to: 1.0; duration: 600; easing.type: Easing.InOutQuad }
-            onRunningChanged: if (!running) hintOverlay.opacity = Qt.binding(() => face.flashOpacity)
+                SequentialAnimation on opacity {
+                    running: face.isHinted && face.visible
+                    loops: Animation.Infinite
+                    alwaysRunToEnd: false
+                    NumberAnimation { from: 1.0; to: 0.3; duration: 600; easing.type: Easing.InOutQuad }
+                    NumberAnimation { from: 0.3; to: 1.0; duration: 600; easing.type: Easing.InOutQuad }
+                    onRunningChanged: if (!running) hintOverlay.opacity = Qt.binding(() => face.flashOpacity)
+                }
+            }
         }
     }
 

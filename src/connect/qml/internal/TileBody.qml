@@ -28,17 +28,18 @@ Item {
         source: body.ready ? TileArt.bodyUrl(body.environment, false, body.w, body.h, body.ratio) : ""
         opacity: 1 - body.hoverFade
     }
-    Image {
-        id: hoverBody
-        readonly property real margin: TileArt.bodyMargin(body.environment, true)
-        x: -margin
-        y: -margin
-        width: body.w + 2 * margin
-        height: body.h + 2 * margin
-        visible: opacity > 0
-        // Only a tile that has been hovered loads the wider shadow.
-        source: body.ready && (body.hovering || opacity > 0)
-                ? TileArt.bodyUrl(body.environment, true, body.w, body.h, body.ratio) : ""
-        opacity: body.hoverFade
+    // Only a tile that has been hovered makes the wider shadow at all.
+    Loader {
+        active: body.hoverFade > 0
+        sourceComponent: Image {
+            readonly property real margin: TileArt.bodyMargin(body.environment, true)
+            x: -margin
+            y: -margin
+            width: body.w + 2 * margin
+            height: body.h + 2 * margin
+            source: body.ready ? TileArt.bodyUrl(body.environment, true, body.w, body.h, body.ratio)
+                               : ""
+            opacity: body.hoverFade
+        }
     }
 }
