@@ -68,9 +68,10 @@ bool paintPicture(QPainter& painter, const QRectF& rect, const QString& name) {
     const int paper = numberAfter(name, kTileBg);
     if (orvane || paper) {
         // Backgrounds are the same under every face of a board: paint each once per pixel size.
-        // Eight backgrounds at one size take well under 1 MB; 8 MB keeps the sizes of many boards.
+        // Eight backgrounds at one size take well under 1 MB; 4 MB keeps the sizes of the last
+        // few boards.
         static QMutex mutex;
-        static QCache<QString, QImage> cache(8 * 1024 * 1024);
+        static QCache<QString, QImage> cache(4 * 1024 * 1024);
         const QRect device = painter.deviceTransform().mapRect(rect).toAlignedRect();
         const QString key =
             name + u'@' + QString::number(device.width()) + u'x' + QString::number(device.height());

@@ -38,6 +38,15 @@ void startWatchBotFromEnvironment(QQmlApplicationEngine& engine) {
 int main(int argc, char** argv) {
     // Before any thread exists: the memory pools stay few and compact over hours of play.
     MemoryRelease::configureAllocator();
+    // Qt Quick packs small pictures into one texture as large as the screen (16 MB at 1920 by
+    // 1080, all of it resident with a software renderer), made the first time a tile draws its
+    // own picture. A quarter of that still packs the icons and tile pictures of any screen. A
+    // size set in the environment wins.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side)) {
+            qputenv(side, "1024");
+        }
+    }
     // The ink simulation draws with OpenGL; the choice must precede the first window.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication::setOrganizationName(QStringLiteral("Quillmoor"));

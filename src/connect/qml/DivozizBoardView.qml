@@ -164,28 +164,33 @@ Item {
             }
 
             // Bodies first: every body of a layer beneath every face of it, so that the bodies
-            // (one picture) draw together.
+            // (one picture) draw together. A resting tile's body is the layer's, so its own is
+            // made only while the tile moves.
             Repeater {
                 id: bodyRepeater
                 model: board.vm.tiles
 
-                delegate: TileBody {
+                delegate: Loader {
+                    id: bodyLoader
                     required property var model
                     required property int index
                     readonly property Item tile: tileRepeater.count === bodyRepeater.count
                                                  ? tileRepeater.itemAt(index) : null
-                    visible: tile !== null && tile.visible && !tile.drawnByLayer
-                    environment: board.environment
-                    w: board.layout.tW
-                    h: board.layout.tH
-                    hovering: tile !== null && tile.isHovering
-                    hoverFade: tile !== null ? tile.hoverFade : 0
-                    ready: tile !== null && tile.ready
+                    readonly property bool hovering: tile !== null && tile.isHovering
+                    active: tile !== null && tile.visible && !tile.drawnByLayer
                     x: tile ? tile.x + tile.contentX : 0
                     y: tile ? tile.y + tile.contentY : 0
-                    scale: tile ? tile.contentScale : 1
-                    rotation: tile ? tile.rotation : 0
                     z: 2 * model.tileZ + (hovering ? 0.5 : 0)
+                    sourceComponent: TileBody {
+                        environment: board.environment
+                        w: board.layout.tW
+                        h: board.layout.tH
+                        hovering: bodyLoader.hovering
+                        hoverFade: bodyLoader.tile !== null ? bodyLoader.tile.hoverFade : 0
+                        ready: bodyLoader.tile !== null && bodyLoader.tile.ready
+                        scale: bodyLoader.tile ? bodyLoader.tile.contentScale : 1
+                        rotation: bodyLoader.tile ? bodyLoader.tile.rotation : 0
+                    }
                 }
             }
 
