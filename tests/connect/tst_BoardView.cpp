@@ -320,7 +320,8 @@ private Q_SLOTS:
                                   Q_ARG(QVariant, 0.0));
         QCOMPARE(faceQuads(s), resting - 1);  // still springing back
         QTRY_COMPARE_WITH_TIMEOUT(faceQuads(s), resting, 3000);
-        QVERIFY(!findItem(tile, QStringLiteral("facePicture"))->isVisible());
+        // Back in the batch, the tile keeps no face view of its own.
+        QTRY_VERIFY(!findItem(tile, QStringLiteral("face")));
         noWarnings();
     }
 

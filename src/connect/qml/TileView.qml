@@ -126,37 +126,44 @@ Item {
             }
         }
 
-        TileFaceView {
-            objectName: "face"
+        // A resting tile of a batched board is drawn by the batch; its face view exists only
+        // for what the batch does not draw (the selection, the bot's focus, the hint), so a
+        // board of hundreds of tiles keeps only a few.
+        Loader {
             anchors.fill: parent
-            environment: tileView.environment
-            val: tileView.val
-            tileId: tileView.tileId
-            isSelected: tileView.isSelected
-            isEmpty: tileView.isEmpty
-            isHinted: tileView.isHinted
-            isCovered: tileView.isCovered
-            isHovering: tileView.isHovering
-            isBotFocus: tileView.isBotFocus
-            fontSize: tileView.fontSize
-            fontName: tileView.fontName
-            backgroundName: tileView.backgroundName
-            ready: tileView.ready
-            drawnByLayer: tileView.drawnByLayer
-            transform: [
-                Rotation {
-                    origin.x: tileView.w / 2
-                    origin.y: tileView.h / 2
-                    axis { x: 1; y: 0; z: 0 }
-                    angle: -tileView.hoverY / 8
-                },
-                Rotation {
-                    origin.x: tileView.w / 2
-                    origin.y: tileView.h / 2
-                    axis { x: 0; y: 1; z: 0 }
-                    angle: tileView.hoverX / 8
-                }
-            ]
+            active: !tileView.drawnByLayer || tileView.isSelected || tileView.isBotFocus
+                    || tileView.isHinted
+            sourceComponent: TileFaceView {
+                objectName: "face"
+                environment: tileView.environment
+                val: tileView.val
+                tileId: tileView.tileId
+                isSelected: tileView.isSelected
+                isEmpty: tileView.isEmpty
+                isHinted: tileView.isHinted
+                isCovered: tileView.isCovered
+                isHovering: tileView.isHovering
+                isBotFocus: tileView.isBotFocus
+                fontSize: tileView.fontSize
+                fontName: tileView.fontName
+                backgroundName: tileView.backgroundName
+                ready: tileView.ready
+                drawnByLayer: tileView.drawnByLayer
+                transform: [
+                    Rotation {
+                        origin.x: tileView.w / 2
+                        origin.y: tileView.h / 2
+                        axis { x: 1; y: 0; z: 0 }
+                        angle: -tileView.hoverY / 8
+                    },
+                    Rotation {
+                        origin.x: tileView.w / 2
+                        origin.y: tileView.h / 2
+                        axis { x: 0; y: 1; z: 0 }
+                        angle: tileView.hoverX / 8
+                    }
+                ]
+            }
         }
     }
 
