@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "connect/ConnectQt.h"
 #include "connect/DivozizTileModel.h"
@@ -41,8 +44,42 @@ void placeCell(QPainter& p, const QImage& picture, QPoint origin) {
 
 void fillQuads(QSGGeometryNode& node, const std::vector<TileBatch::Quad>& quads, double spin);
 
+// The textures of the batches' pictures, one per picture and window, shared by every layer that
+// draws from it: a stacked board's layers all show the same atlas and body, and a texture each
+// would hold as many copies. A texture goes with the last layer node that holds it, on the render
+// thread, as nodes go.
+class SharedTextures {
+public:
+    static std::shared_ptr<QSGTexture> texture(QQuickWindow* window, const QImage& picture) {
+        static SharedTextures shared;
+        return shared.get(window, picture);
+    }
+
+private:
+    std::shared_ptr<QSGTexture> get(QQuickWindow* window, const QImage& picture) {
+        const std::lock_guard lock(m_mutex);
+        for (auto it = m_textures.begin(); it != m_textures.end();) {
+            it = it->second.expired() ? m_textures.erase(it) : std::next(it);
+        }
+        const Key key{window, picture.cacheKey()};
+        if (auto found = m_textures.find(key); found != m_textures.end()) {
+            return found->second.lock();
+        }
+        std::shared_ptr<QSGTexture> made(
+            window->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+        if (made) {
+            m_textures.emplace(key, made);
+        }
+        return made;
+    }
+
+    using Key = std::pair<const QQuickWindow*, qint64>;
+    std::mutex m_mutex;
+    std::map<Key, std::weak_ptr<QSGTexture>> m_textures;
+};
+
 // A layer's quads in up to three geometries (blended, opaque, blended again) over the one
-// texture they draw from, which the node owns.
+// texture they draw from, which the node shares with the other layers of its board.
 class LayerRoot : public QSGNode {
 public:
     LayerRoot() {
@@ -63,7 +100,7 @@ public:
     LayerRoot& operator=(const LayerRoot&) = delete;
     // Every material takes the new texture before any node is marked (marking compares the
     // materials of a batch), and only then does the old texture go.
-    void replaceTexture(std::unique_ptr<QSGTexture> fresh, quint64 revision) {
+    void replaceTexture(std::shared_ptr<QSGTexture> fresh, quint64 revision) {
         for (std::size_t i = 0; i < m_parts.size(); ++i) {
             Part& part = m_parts[i];
             part.material.setTexture(fresh.get());
@@ -109,7 +146,7 @@ private:
         QSGTextureMaterial material;
     };
     std::array<Part, 3> m_parts;
-    std::unique_ptr<QSGTexture> m_texture;
+    std::shared_ptr<QSGTexture> m_texture;
     quint64 m_revision = 0;
 };
 
@@ -523,8 +560,7 @@ QSGNode* TileLayerView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         root = new LayerRoot;
     }
     if (!root->hasTexture(m_pictureRevision)) {
-        std::unique_ptr<QSGTexture> fresh(
-            window()->createTextureFromImage(m_picture, QQuickWindow::TextureHasAlphaChannel));
+        std::shared_ptr<QSGTexture> fresh = SharedTextures::texture(window(), m_picture);
         if (!fresh) {
             delete root;
             return nullptr;
