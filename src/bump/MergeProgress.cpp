@@ -78,6 +78,10 @@ qint64 MergeProgress::best(int n) const {
     return std::max(liveScore, storedBest(n));
 }
 
+QString MergeProgress::bestText(int n, qint64 score) const {
+    return QString::number(std::max(best(n), score));
+}
+
 void MergeProgress::flush() {
     for (const auto& [n, score] : m_liveBest) {
         if (storedBest(n) < score) {

@@ -49,6 +49,9 @@ public:
 
     // The best Classic score on an n x n board: the live one or the stored one.
     Q_INVOKABLE qint64 best(int n) const;
+    // The best to show beside a running game's score, as exact digits: a stored best may be
+    // beyond what a QML number holds.
+    Q_INVOKABLE QString bestText(int n, qint64 score) const;
     // Writes every live best that beats the stored one, then forgets them.
     Q_INVOKABLE void flush();
     // Stores a Classic score on an n x n board at once when it beats the best.

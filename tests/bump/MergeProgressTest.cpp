@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 #include "bump/MergeProgress.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void liveBestIsStoredAtFlush();
     void flushNeverLowersTheStoredBest();
     void damagedBestReadsAsZero();
+    void bestTextKeepsEveryDigit();
     void wonBoardsAreReadDefensively();
     void sharedInstanceIsTheQmlSingleton();
     void qmlSeesTheSharedInstance();
@@ -184,6 +186,17 @@ void MergeProgressTest::damagedBestReadsAsZero() {
     progress.setLiveBest(4, 120);
     progress.flush();
     QCOMPARE(Defaults::shared().integer(QStringLiteral("merge.best.4"), 0), 120);
+}
+
+// 2^53 + 1 and the largest count, which a QML number would round, reach the screens exact.
+void MergeProgressTest::bestTextKeepsEveryDigit() {
+    const qint64 pastDoubles = (qint64{1} << 53) + 1;
+    Defaults::shared().set(QStringLiteral("merge.best.4"), pastDoubles);
+    Defaults::shared().set(QStringLiteral("merge.best.5"), std::numeric_limits<qint64>::max());
+    MergeProgress progress(ledger());
+    QCOMPARE(progress.bestText(4, 120), QStringLiteral("9007199254740993"));
+    QCOMPARE(progress.bestText(5, 0), QStringLiteral("9223372036854775807"));
+    QCOMPARE(progress.bestText(6, 340), QStringLiteral("340"));  // the running score is ahead
 }
 
 void MergeProgressTest::wonBoardsAreReadDefensively() {

@@ -99,7 +99,7 @@ Rectangle {
                 width: parent.width
                 visible: panel.classic
                 caption: qsTranslate("bump", "BEST")
-                value: String(Math.max(MergeProgress.best(panel.model.n), panel.model.score))
+                value: MergeProgress.bestText(panel.model.n, panel.model.score)
             }
             CounterRow {
                 objectName: "panelMoves"

@@ -82,7 +82,7 @@ Rectangle {
                 objectName: "cardBest"
                 visible: card.classic
                 caption: qsTranslate("bump", "BEST")
-                value: String(Math.max(MergeProgress.best(card.model.n), card.model.score))
+                value: MergeProgress.bestText(card.model.n, card.model.score)
             }
             Counter {
                 objectName: "cardMoves"
