@@ -14,6 +14,7 @@
 #include "foundation/Published.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
+#include "platform/MemoryRelease.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ MergeGameModel::~MergeGameModel() = default;
 // New games
 
 void MergeGameModel::newGame(const MergeMode& mode, std::optional<std::uint64_t> seed) {
+    // What the last board's views held goes back to the system once they are gone.
+    MemoryRelease::releaseFreedMemorySoon();
     // Step 1 and 2.
     progress().flush();
     callOnNewGame();

@@ -12,6 +12,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
+#include "platform/MemoryRelease.h"
 #include "platform/WallClock.h"
 
 namespace {
@@ -102,6 +103,8 @@ void SoloGameModel::newGame(std::vector<SoloTile> shuffledWall) {
 
 void SoloGameModel::startGame(std::optional<std::vector<SoloTile>> shuffledWall) {
     Change change(*this);
+    // What the last hand's views held goes back to the system once they are gone.
+    MemoryRelease::releaseFreedMemorySoon();
     // Step 1 and 2. The owner hears of the new game first; the backs change every game.
     Q_EMIT newGameStarting();
     std::vector<SoloBackStyle> others;

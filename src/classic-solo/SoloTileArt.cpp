@@ -400,7 +400,11 @@ bool paintBackPicture(QPainter& p, const QRectF& rect, const QString& name) {
 
 }  // namespace SoloTilePictures
 
-SoloTileImageProvider::SoloTileImageProvider() : CachedImageProvider(96 * 1024 * 1024) {}
+// The pictures on screen stay with the views that show them; the cache spares repainting those
+// the next hand or board asks for again. A hand's faces, backs and glows at 1920 by 1080 take a
+// few MB, so 24 MB keeps several hands and sizes, where more only fills up over hours with the
+// backs, rooms and sizes of every game played.
+SoloTileImageProvider::SoloTileImageProvider() : CachedImageProvider(24 * 1024 * 1024) {}
 
 QImage SoloTileImageProvider::render(const QString& id) const {
     using namespace SoloTilePictures;

@@ -14,6 +14,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
+#include "platform/MemoryRelease.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ void SoloFourManager::newGame(int dealer) {
 }
 
 void SoloFourManager::newGame(SoloFourMatch match) {
+    // What the last hand's views held goes back to the system once they are gone.
+    MemoryRelease::releaseFreedMemorySoon();
     // Step 1.
     setMatch(std::move(match));
     // Step 2.

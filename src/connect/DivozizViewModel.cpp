@@ -18,6 +18,7 @@
 #include "platform/Defaults.h"
 #include "platform/GameCenterManager.h"
 #include "platform/Haptics.h"
+#include "platform/MemoryRelease.h"
 
 using namespace connect;
 
@@ -222,6 +223,8 @@ void DivozizViewModel::startNewGame(std::optional<std::uint64_t> seed, bool play
     if (const auto pending = std::exchange(m_pending, std::nullopt)) {
         applyBoardSettings(*pending);
     }
+    // What the old board's views held goes back to the system once they are gone.
+    MemoryRelease::releaseFreedMemorySoon();
     // Step 2 and 3. The clock stops and the play state starts afresh; a free reshuffle still
     // pending for the old board will find it gone.
     m_timerTask.cancel();

@@ -9,6 +9,7 @@
 #include "foundation/SystemRandom.h"
 #include "match/TripleMatchLevels.h"
 #include "match/rules/TripleMatchScreenLayout.h"
+#include "platform/MemoryRelease.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ void TripleMatchModel::shuffleBoard() {
 }
 
 void TripleMatchModel::newGame() {
+    // What the last board's views held goes back to the system once they are gone.
+    MemoryRelease::releaseFreedMemorySoon();
     m_game = TripleMatchGame(TripleMatchLevels::stored(), freshSeed());
     m_dealt = m_game.board;
     m_hinted.reset();

@@ -16,4 +16,13 @@ void configureAllocator();
 // Returns the free parts of every pool to the system; a no-op where the C library cannot.
 void releaseFreedMemory();
 
+// The same a moment later, once what was just taken down (the last board's views, pictures and
+// textures) has gone on the next turns of the event loop and the render thread: called by every
+// new deal, so that play after play on one screen hands back what the old boards held. Calls
+// meanwhile make one release. Main thread only; without an application it does nothing.
+void releaseFreedMemorySoon();
+
+// How many releases have run, for tests.
+int releaseCount();
+
 }  // namespace MemoryRelease

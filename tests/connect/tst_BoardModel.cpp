@@ -9,6 +9,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "platform/Defaults.h"
+#include "platform/MemoryRelease.h"
 #include "scenery/MaterialSimulationManager.h"
 
 using namespace connect;
@@ -139,6 +140,21 @@ private Q_SLOTS:
         QVERIFY(vm.lastMatchPath().empty());
         QVERIFY(vm.selectedTileID().isEmpty());
         QCOMPARE(vm.gameState(), GameState::playing);
+    }
+
+    // A new deal hands what the old board held back to the system a moment later (the views
+    // go first); the two boards of a duel dealt together make one release.
+    void newDealsReleaseFreedMemoryOnceSoonAfter() {
+        DivozizViewModel player;
+        DivozizViewModel opponent;
+        QTest::qWait(1600);  // a release asked for by an earlier test has run
+        const int before = MemoryRelease::releaseCount();
+        player.startNewGame(std::uint64_t{3}, false, false);
+        opponent.startNewGame(std::uint64_t{3}, false, false);
+        QCOMPARE(MemoryRelease::releaseCount(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(MemoryRelease::releaseCount(), before + 1, 5000);
+        QTest::qWait(1600);
+        QCOMPARE(MemoryRelease::releaseCount(), before + 1);
     }
 
     void waitingSettingsApplyToTheNextBoardAndOnTheMenu() {
