@@ -7,9 +7,10 @@
 #   scripts/watchbot-soak.sh [--seconds N] [--interval N] [--warmup N] [--limit-mb N] [--binary P]
 #                            [--mode KEY]
 #
-# Defaults: 120 s in all, a sample every 30 s, the first minute as warm-up, 30 MB of growth
-# allowed, Connect. Settings and data live in a temporary folder, never the user's own; every
-# address the game would talk to is 127.0.0.1, and the house-message catalog is not fetched.
+# Defaults: 120 s of play in all, a sample every 30 s, the first minute of play as warm-up, 30 MB of
+# growth allowed, Connect; the time counts from the moment Watch Bot Play starts. Settings and data
+# live in a temporary folder, never the user's own; every address the game would talk to is
+# 127.0.0.1, and the house-message catalog is not fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -74,6 +75,16 @@ if [ -z "$game" ]; then
     cat "$log" >&2
     exit 1
 fi
+
+# The clock starts with Watch Bot Play, not with the process: a loaded machine may take a good part
+# of a minute to bring the window up, and that time is no warm-up of play.
+for _ in $(seq 1200); do
+    grep -q "Watch Bot Play started" "$log" && break
+    if ! kill -0 "$game" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
 
 rss_mb() {
     awk '/^VmRSS:/ { printf "%d", $2 / 1024 }' "/proc/$game/status" 2>/dev/null
