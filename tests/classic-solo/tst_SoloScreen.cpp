@@ -173,8 +173,10 @@ private Q_SLOTS:
         m_view->click(item(QStringLiteral("winButton")));
         QCOMPARE(game()->stateName(), QStringLiteral("won"));
         QVERIFY(screen()->property("celebrating").toBool());
-        QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
+        // The card waits for the celebration (checked at once: a slow machine may take the
+        // celebration's whole length to count its bursts).
         QVERIFY(!screen()->property("showResult").toBool());
+        QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 3000);
         QVERIFY(!screen()->property("celebrating").toBool());
         QVERIFY(shows(QStringLiteral("soloResultCard")));
