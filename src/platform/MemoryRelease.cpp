@@ -1,6 +1,7 @@
 #include "platform/MemoryRelease.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>  // names the C library (__GLIBC__) before it is tested
@@ -17,10 +18,7 @@ constexpr int kPools = 2;
 // Blocks from 64 KB (a tile picture at a pixel ratio of 2, a texture, a vertex buffer) are
 // mapped on their own; below, blocks are small enough to pack.
 constexpr int kMappedFromBytes = 64 * 1024;
-// Long enough for deleted views to go and the render thread to drop their textures.
-constexpr int kReleaseDelayMs = 1500;
 std::atomic<int> releases{0};
-bool releasePending = false;  // main thread
 }  // namespace
 
 void configureAllocator() {
@@ -37,16 +35,21 @@ void releaseFreedMemory() {
     ++releases;
 }
 
-void releaseFreedMemorySoon() {
+void releaseFreedMemorySoon(std::chrono::milliseconds after) {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || releasePending) {
+    if (!app) {
         return;
     }
-    releasePending = true;
-    QTimer::singleShot(kReleaseDelayMs, app, [] {
-        releasePending = false;
-        releaseFreedMemory();
-    });
+    // The application's own, so it goes with it (tests make one application after another).
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { releaseFreedMemory(); });
+    }
+    if (!timer->isActive() || timer->remainingTimeAsDuration() > after) {
+        timer->start(after);
+    }
 }
 
 int releaseCount() {

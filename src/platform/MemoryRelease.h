@@ -7,6 +7,8 @@
 // the moment they are freed) and the free parts released after every change of screen, the
 // resident size stays at what the game holds.
 
+#include <chrono>
+
 namespace MemoryRelease {
 
 // Few pools and a fixed size above which blocks are mapped on their own. Called first thing in
@@ -16,11 +18,15 @@ void configureAllocator();
 // Returns the free parts of every pool to the system; a no-op where the C library cannot.
 void releaseFreedMemory();
 
+// Long enough for a deal's old views to go and the render thread to drop their textures.
+inline constexpr std::chrono::milliseconds kReleaseAfterDeal{1500};
+
 // The same a moment later, once what was just taken down (the last board's views, pictures and
 // textures) has gone on the next turns of the event loop and the render thread: called by every
-// new deal, so that play after play on one screen hands back what the old boards held. Calls
-// meanwhile make one release. Main thread only; without an application it does nothing.
-void releaseFreedMemorySoon();
+// new deal, so that play after play on one screen hands back what the old boards held, and after
+// a change of screen. Calls meanwhile make one release, no later than the earliest asked for.
+// Main thread only; without an application it does nothing.
+void releaseFreedMemorySoon(std::chrono::milliseconds after = kReleaseAfterDeal);
 
 // How many releases have run, for tests.
 int releaseCount();

@@ -8,11 +8,6 @@
 #include "shell/AspectRatioLock.h"
 
 AppCommands::AppCommands(QObject* parent) : QObject(parent) {
-    // The render thread releases its caches on its next turn; the freed memory is handed back
-    // once it has.
-    m_trim.setSingleShot(true);
-    m_trim.setInterval(kTrimDelay);
-    connect(&m_trim, &QTimer::timeout, this, [] { MemoryRelease::releaseFreedMemory(); });
     if (AppDelegate* delegate = AppDelegate::current()) {
         m_updater = &delegate->updater();
     } else {
@@ -46,7 +41,7 @@ void AppCommands::releaseCachedResources() {
     if (m_window) {
         m_window->releaseResources();
     }
-    m_trim.start();
+    MemoryRelease::releaseFreedMemorySoon(kTrimDelay);
 }
 
 void AppCommands::openExternal(const QUrl& url) {

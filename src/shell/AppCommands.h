@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -24,6 +23,8 @@ class AppCommands : public QObject {
     Q_PROPERTY(QUrl privacyUrl READ privacyUrl CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 public:
+    // The render thread releases its caches on its next turn; the freed memory is handed back
+    // this long after.
     static constexpr std::chrono::milliseconds kTrimDelay{300};
     explicit AppCommands(QObject* parent = nullptr);
 
@@ -55,5 +56,4 @@ private:
     std::unique_ptr<Updater> m_ownUpdater;
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_content;
-    QTimer m_trim;
 };
