@@ -198,6 +198,7 @@ void TileBatch::lookMoved() {
     if (!m_enabled) {
         setPictures({}, {});
     }
+    noteDrawing();
     Q_EMIT changed();
 }
 
@@ -205,12 +206,17 @@ void TileBatch::setPictures(QImage body, QImage atlas) {
     m_body = std::move(body);
     m_atlas = std::move(atlas);
     ++m_picturesRevision;
+    noteDrawing();
+    Q_EMIT changed();
+}
+
+void TileBatch::noteDrawing() {
     const bool drawing = m_enabled && !m_atlas.isNull() && !m_body.isNull();
-    if (m_drawing != drawing) {
+    if (m_drawing != drawing || m_takes != takesRestingTiles()) {
         m_drawing = drawing;
+        m_takes = takesRestingTiles();
         Q_EMIT drawingChanged();
     }
-    Q_EMIT changed();
 }
 
 void TileBatch::setResting(int row, bool resting) {
@@ -390,7 +396,8 @@ void TileBatch::preparePictures() {
         }
         return true;
     };
-    if (size.width() > kMaxAtlasSide || size.height() > kMaxAtlasSide || body.isNull()) {
+    m_unfit = size.width() > kMaxAtlasSide || size.height() > kMaxAtlasSide || body.isNull();
+    if (m_unfit) {
         setPictures({}, {});
         return;
     }

@@ -3,9 +3,9 @@
 // for each layer, one draw of every resting body (they share one picture) and one draw of every
 // resting face, with the darkening of the covered ones, from one atlas of the board's faces.
 //
-// A tile is drawn here while its tile view rests: not hovered, not pressed and with every spring
-// settled. The tile view reports it through `setResting` and meanwhile hides its own body and
-// face picture; its overlays (selection, hint, the bot's focus) stay its own. A tile that moves
+// A tile is drawn here while it rests: not hovered, not pressed and with every spring settled.
+// The board reports it through `setResting`; a resting tile has no tile view at all unless it
+// shows an overlay (selection, hint, the bot's focus), which stays its own. A tile that moves
 // draws itself again, with the same pictures, so the board looks the same either way.
 //
 // The board view makes one TileBatch and, per layer, a TileLayerView for the bodies beneath the
@@ -49,6 +49,9 @@ class TileBatch : public QObject {
     Q_PROPERTY(double spin MEMBER m_spin NOTIFY placesChanged)
     // Whether the layers draw the resting tiles: enabled, and their pictures made.
     Q_PROPERTY(bool drawing READ isDrawing NOTIFY drawingChanged)
+    // Whether resting tiles are left to the layers, with no tile view of their own: enabled, and
+    // the pictures fit (or are not made yet, so that a new board makes no views it drops at once).
+    Q_PROPERTY(bool takesRestingTiles READ takesRestingTiles NOTIFY drawingChanged)
     // The layers the board has (the highest layer plus one).
     Q_PROPERTY(int layerCount READ layerCount NOTIFY layerCountChanged)
 
@@ -59,6 +62,7 @@ public:
     void setTiles(DivozizTileModel* tiles);
     int layerCount() const { return m_layerCount; }
     bool isDrawing() const { return m_drawing; }
+    bool takesRestingTiles() const { return m_enabled && !m_unfit; }
 
     // A tile view at rest (drawn here) or not (drawing itself).
     Q_INVOKABLE void setResting(int row, bool resting);
@@ -108,6 +112,7 @@ private:
     void tilesMoved();
     void lookMoved();
     void setPictures(QImage body, QImage atlas);
+    void noteDrawing();
     QImage picture(const QString& id) const;
     QString faceBackground(const QString& face) const;
 
@@ -141,6 +146,8 @@ private:
     QRectF m_coveredCell;
     quint64 m_picturesRevision = 0;
     bool m_drawing = false;
+    bool m_unfit = false;  // the last pictures could not be made (too large)
+    bool m_takes = true;
 };
 
 // One part (bodies or faces) of one layer of a TileBatch, drawn in a single batch.

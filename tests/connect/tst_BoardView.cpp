@@ -99,6 +99,17 @@ private:
         return n;
     }
 
+    // The tiles that have a tile view of their own.
+    static int tileViews(const Screen& s) {
+        int n = 0;
+        for (int row = 0; row < s.tiles->rowCount(); ++row) {
+            QQuickItem* tile = findItem(
+                s.board, QStringLiteral("tile_") + role(s.tiles, row, "tileId").toString());
+            n += findItem(tile, QStringLiteral("tileView")) ? 1 : 0;
+        }
+        return n;
+    }
+
     static int liveCount(QAbstractItemModel* tiles) {
         int n = 0;
         for (int row = 0; row < tiles->rowCount(); ++row) {
@@ -296,11 +307,21 @@ private Q_SLOTS:
     }
 
     // A tile leaves its layer's batch while the pointer is over it (it lifts and tilts on its
-    // own) and comes back once it has settled.
+    // own) and comes back once it has settled. Resting tiles have no tile view at all: only the
+    // one under the pointer, if any, and a selected one.
     void aHoveredTileDrawsItselfUntilItSettles() {
         Screen s = open({});
         QTRY_VERIFY(restingTiles(s) >= liveCount(s.tiles) - 1);
         QTRY_COMPARE(faceQuads(s), restingTiles(s, true));
+        QVERIFY(tileViews(s) <= 1);
+        QMetaObject::invokeMethod(s.vm, "tapTile",
+                                  Q_ARG(QString, role(s.tiles, 0, "tileId").toString()));
+        QTRY_VERIFY(findItem(
+            findItem(s.board, QStringLiteral("tile_") + role(s.tiles, 0, "tileId").toString()),
+            QStringLiteral("selectionOverlay")));
+        QVERIFY(tileViews(s) <= 2);
+        QMetaObject::invokeMethod(s.vm, "tapTile",
+                                  Q_ARG(QString, role(s.tiles, 0, "tileId").toString()));
         // A tile the pointer is not over.
         QQuickItem* tile = nullptr;
         for (int row = 0; row < s.tiles->rowCount() && !tile; ++row) {

@@ -120,8 +120,8 @@ Item {
             width: board.width
             height: board.height
 
-            // The resting tiles, a layer at a time: its bodies beneath its tile views' bodies,
-            // its faces above every body of the layer and beneath the tile views' faces.
+            // The resting tiles, a layer at a time: its bodies beneath the bodies of its moving
+            // tiles, its faces above every body of the layer and beneath the tile views' faces.
             TileBatch {
                 id: batch
                 tiles: board.vm.tiles
@@ -163,78 +163,127 @@ Item {
                 }
             }
 
-            // Bodies first: every body of a layer beneath every face of it, so that the bodies
-            // (one picture) draw together. A resting tile's body is the layer's, so its own is
-            // made only while the tile moves.
-            Repeater {
-                id: bodyRepeater
-                model: board.vm.tiles
-
-                delegate: Loader {
-                    id: bodyLoader
-                    required property var model
-                    required property int index
-                    readonly property Item tile: tileRepeater.count === bodyRepeater.count
-                                                 ? tileRepeater.itemAt(index) : null
-                    readonly property bool hovering: tile !== null && tile.isHovering
-                    active: tile !== null && tile.visible && !tile.drawnByLayer
-                    x: tile ? tile.x + tile.contentX : 0
-                    y: tile ? tile.y + tile.contentY : 0
-                    z: 2 * model.tileZ + (hovering ? 0.5 : 0)
-                    sourceComponent: TileBody {
-                        environment: board.environment
-                        w: board.layout.tW
-                        h: board.layout.tH
-                        hovering: bodyLoader.hovering
-                        hoverFade: bodyLoader.tile !== null ? bodyLoader.tile.hoverFade : 0
-                        ready: bodyLoader.tile !== null && bodyLoader.tile.ready
-                        scale: bodyLoader.tile ? bodyLoader.tile.contentScale : 1
-                        rotation: bodyLoader.tile ? bodyLoader.tile.rotation : 0
-                    }
-                }
-            }
-
+            // One cell per tile: its place and its hit area. Its tile view exists only while the
+            // tile needs one (hovered, pressed, still settling, or showing the selection, the
+            // bot's focus or the hint): a resting tile is drawn by its layer, so a board of
+            // hundreds of tiles keeps only a few views. Removed tiles keep their row but draw
+            // nothing and take no clicks.
             Repeater {
                 id: tileRepeater
                 model: board.vm.tiles
 
-                // Removed tiles keep their row but draw nothing and take no clicks.
-                delegate: TileView {
+                delegate: Item {
                     id: cell
                     required property var model
                     required property int index
-                    readonly property int tileLayer: model.tileZ
-                    readonly property real lift: 0.17 * board.layout.tileDepth * tileLayer
+                    readonly property bool interactive: !model.isEmpty && !model.isCovered
+                    // Set by the pointer; cleared by the view once it has settled again.
+                    property bool settling: false
+                    readonly property Item view: viewLoader.item
+                    readonly property bool isHovering: view !== null && view.isHovering
+                    readonly property bool drawnByLayer: view === null || (batch.drawing && view.atRest)
+                    // A click on a live, uncovered tile, handed on to the model.
+                    signal tapped()
 
-                    objectName: "tile_" + tileId
-                    visible: !isEmpty
-                    enabled: !isEmpty
-                    environment: board.environment
-                    tileId: model.tileId
-                    val: model.val === undefined ? "" : model.val
-                    isSelected: model.isSelected
-                    isEmpty: model.isEmpty
-                    isCovered: model.isCovered
-                    isHinted: model.isHinted
-                    isBotFocus: model.isBotFocus
-                    depth: board.layout.tileDepth
-                    fontSize: 1.4 * board.layout.unitSize
-                    fontName: board.vm.activeFont
-                    backgroundName: board.vm.currentTileSet === 3 ? TileArt.orvaneTileBackgroundName(val)
-                                                                    : board.vm.activeTileBackground
+                    objectName: "tile_" + model.tileId
+                    visible: !model.isEmpty
+                    enabled: visible
                     width: board.layout.tW
                     height: board.layout.tH
-                    x: model.tileX * board.layout.unitSize + board.layout.startX - lift
-                    y: model.tileY * board.layout.tH / 2 + board.layout.startY - lift
+                    // Each layer lifted up and to the left by its share of the tile's depth.
+                    x: model.tileX * board.layout.unitSize + board.layout.startX
+                       - 0.17 * board.layout.tileDepth * model.tileZ
+                    y: model.tileY * board.layout.tH / 2 + board.layout.startY
+                       - 0.17 * board.layout.tileDepth * model.tileZ
                     // Higher layers above lower ones; the hovered tile above its own layer.
-                    z: 2 * tileLayer + 1 + (isHovering ? 0.5 : 0)
-                    drawsBody: false
-                    layerBatch: batch
-                    row: index
+                    z: 2 * model.tileZ + 1 + (isHovering ? 0.5 : 0)
                     rotation: board.spin
-                    onHoverStarted: board.vm.hoveredTileID = tileId
-                    onHoverEnded: board.vm.hoveredTileID = ""
-                    onTapped: board.vm.tapTile(tileId)
+
+                    onTapped: board.vm.tapTile(model.tileId)
+                    onDrawnByLayerChanged: batch.setResting(index, drawnByLayer)
+                    onIndexChanged: batch.setResting(index, drawnByLayer)
+                    Component.onCompleted: batch.setResting(index, drawnByLayer)
+
+                    function handleHover(active, px, py) {
+                        if (active && view === null) {
+                            if (!interactive)
+                                return
+                            settling = true
+                        }
+                        if (view !== null) {
+                            view.handleHover(active, px, py)
+                            settling = settling && !view.atRest
+                        }
+                    }
+
+                    function handleTap() {
+                        if (!interactive)
+                            return
+                        settling = true
+                        view.handleTap()
+                    }
+
+                    Loader {
+                        id: viewLoader
+                        anchors.fill: parent
+                        active: cell.settling || !batch.takesRestingTiles || cell.model.isSelected
+                                || cell.model.isBotFocus || cell.model.isHinted
+                        sourceComponent: TileView {
+                            id: tileView
+                            objectName: "tileView"
+                            environment: board.environment
+                            tileId: cell.model.tileId
+                            val: cell.model.val === undefined ? "" : cell.model.val
+                            isSelected: cell.model.isSelected
+                            isEmpty: cell.model.isEmpty
+                            isCovered: cell.model.isCovered
+                            isHinted: cell.model.isHinted
+                            isBotFocus: cell.model.isBotFocus
+                            depth: board.layout.tileDepth
+                            fontSize: 1.4 * board.layout.unitSize
+                            fontName: board.vm.activeFont
+                            backgroundName: board.vm.currentTileSet === 3
+                                            ? TileArt.orvaneTileBackgroundName(val)
+                                            : board.vm.activeTileBackground
+                            drawsBody: false
+                            drawnByLayer: cell.drawnByLayer
+                            handlesPointer: false
+                            // Only once made: while its bindings first settle, atRest may flicker.
+                            onAtRestChanged: if (atRest && ready) cell.settling = false
+                            onHoverStarted: board.vm.hoveredTileID = tileId
+                            onHoverEnded: board.vm.hoveredTileID = ""
+                            onTapped: cell.tapped()
+
+                            // Its body lies beneath every face of its layer, so it is drawn in
+                            // the board's stack at the layer's depth, not inside the tile.
+                            TileBody {
+                                parent: stack
+                                visible: cell.visible && !cell.drawnByLayer
+                                environment: board.environment
+                                w: board.layout.tW
+                                h: board.layout.tH
+                                x: cell.x + tileView.contentX
+                                y: cell.y + tileView.contentY
+                                z: 2 * cell.model.tileZ + (tileView.isHovering ? 0.5 : 0)
+                                hovering: tileView.isHovering
+                                hoverFade: tileView.hoverFade
+                                ready: tileView.ready
+                                scale: tileView.contentScale
+                                rotation: cell.rotation
+                            }
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: cell.interactive
+                        acceptedButtons: Qt.LeftButton
+                        cursorShape: cell.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: cell.handleTap()
+                        onEntered: cell.handleHover(true, mouseX, mouseY)
+                        onPositionChanged: mouse => cell.handleHover(true, mouse.x, mouse.y)
+                        onExited: cell.handleHover(false, 0, 0)
+                    }
                 }
             }
 

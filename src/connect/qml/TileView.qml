@@ -24,10 +24,12 @@ Item {
     property string backgroundName: "tile_bg_01"
     // Whether the tile draws its own body; the board draws bodies itself (see TileBody).
     property bool drawsBody: true
-    // The board's batch of resting tiles and this tile's row in it: while the tile rests, the
-    // batch draws its body and face picture and the tile view only its overlays.
-    property TileBatch layerBatch: null
-    property int row: -1
+    // Set by a board whose layers draw this tile's body and face picture while it rests: the
+    // tile view then draws only its overlays.
+    property bool drawnByLayer: false
+    // Off where the board takes the pointer for its tiles and hands it on (handleHover,
+    // handleTap).
+    property bool handlesPointer: true
     // The body's place and size as the press and hover move the face.
     readonly property real contentX: content.x
     readonly property real contentY: content.y
@@ -52,17 +54,9 @@ Item {
     readonly property bool atRest: !isHovering && !isTapped && hoverX === 0 && hoverY === 0
                                    && hoverFade === 0 && content.x === 0 && content.y === 0
                                    && content.scale === 1
-    readonly property bool drawnByLayer: layerBatch !== null && layerBatch.drawing && row >= 0
-                                         && atRest
-    onDrawnByLayerChanged: if (layerBatch) layerBatch.setResting(row, drawnByLayer)
-    onRowChanged: if (layerBatch) layerBatch.setResting(row, drawnByLayer)
     // Pictures load once the tile has its final size, not for every size it passes through.
     property bool ready: false
-    Component.onCompleted: {
-        ready = true
-        if (layerBatch)
-            layerBatch.setResting(row, drawnByLayer)
-    }
+    Component.onCompleted: ready = true
     readonly property real w: Look.saneWidth(width)
     readonly property real h: Look.saneHeight(height)
     readonly property real ratio: Screen.devicePixelRatio
@@ -170,6 +164,7 @@ Item {
     MouseArea {
         objectName: "hitArea"
         anchors.fill: parent
+        enabled: tileView.handlesPointer
         hoverEnabled: tileView.interactive
         acceptedButtons: Qt.LeftButton
         cursorShape: tileView.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
