@@ -288,6 +288,23 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // The bot throws the tile just drawn and the next draw completes the hand, declared at once:
+    // the thrown tile, still fading out, does not glow, and the win bursts twice, no more.
+    void aWinTheBotDrawsBurstsTwice() {
+        QVERIFY(open(wallFor("123m 456m 78m 1p 1p", "9s 9m")));
+        m_view->pressKeys(QKeySequence(Qt::CTRL | Qt::Key_B));
+        QVERIFY(bot()->isActive());
+        for (int i = 0; i < 400 && game()->stateName() == u"playing"; ++i) {
+            m_env->clock().advance(Scheduler::Duration(20));
+            QTest::qWait(1);
+        }
+        QCOMPARE(game()->stateName(), QStringLiteral("won"));
+        QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 3000);
+        QCOMPARE(fixture()->property("bursts").toInt(), 2);
+        noWarnings();
+    }
+
     // Opened by Watch Bot Play, the screen starts its bot at once, chaining hands; leaving the
     // screen stops it.
     void watchBotPlayStartsTheBotOnOpening() {

@@ -83,7 +83,10 @@ Item {
             ListView.onRemove: leaving = true
 
             readonly property bool focused: handRow.focusTileID !== "" && handRow.focusTileID === tileId
+            // The tile drawn last while it is in the hand: a thrown one still fading out may have
+            // been drawn last too, and a win glows and bursts at one tile.
             readonly property bool winGlow: handRow.celebrating && isDrawn
+                                            && handRow.game.lastDrawnID === tileId
 
             width: handRow.tileWidth
             height: handRow.tile
