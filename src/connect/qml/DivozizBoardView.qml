@@ -274,16 +274,7 @@ Item {
                         }
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: cell.interactive
-                        acceptedButtons: Qt.LeftButton
-                        cursorShape: cell.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        onClicked: cell.handleTap()
-                        onEntered: cell.handleHover(true, mouseX, mouseY)
-                        onPositionChanged: mouse => cell.handleHover(true, mouse.x, mouse.y)
-                        onExited: cell.handleHover(false, 0, 0)
-                    }
+                    TileHitArea { tile: cell }
                 }
             }
 

@@ -161,16 +161,9 @@ Item {
         }
     }
 
-    MouseArea {
+    TileHitArea {
         objectName: "hitArea"
-        anchors.fill: parent
+        tile: tileView
         enabled: tileView.handlesPointer
-        hoverEnabled: tileView.interactive
-        acceptedButtons: Qt.LeftButton
-        cursorShape: tileView.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: tileView.handleTap()
-        onEntered: tileView.handleHover(true, mouseX, mouseY)
-        onPositionChanged: mouse => tileView.handleHover(true, mouse.x, mouse.y)
-        onExited: tileView.handleHover(false, 0, 0)
     }
 }
