@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "foundation/CachedImageProvider.h"
 #include "foundation/QmlSingleton.h"
 
 namespace {
@@ -73,9 +74,9 @@ void MergeTileCache::warm() {
             if (hasLarge(level)) {
                 continue;
             }
-            QImage picture =
+            QImage picture = CachedImageProvider::keepable(
                 MergeTileLive::render(level, MergeTileLive::kReferenceHeight,
-                                      MergeTileLive::kReferenceRatio, MergeTileLive::Look{});
+                                      MergeTileLive::kReferenceRatio, MergeTileLive::Look{}));
             QMutexLocker lock(&m_mutex);
             m_large.insert(level, picture);
         }
@@ -124,9 +125,10 @@ QImage MergeTileCache::image(std::int64_t level, double height, double ratio,
     const QImage source = large(level);
     const double plainHeight =
         height * (1 + 2 * MergeTileLive::kReferenceMargin / MergeTileLive::kReferenceHeight);
-    QImage result = !source.isNull() && plainHeight * ratio <= source.height()
-                        ? MergeTileLive::derive(source, level, height, ratio, look)
-                        : MergeTileLive::render(level, height, ratio, look);
+    QImage result = CachedImageProvider::keepable(
+        !source.isNull() && plainHeight * ratio <= source.height()
+            ? MergeTileLive::derive(source, level, height, ratio, look)
+            : MergeTileLive::render(level, height, ratio, look));
     QMutexLocker lock(&m_mutex);
     ++m_painted;
     m_sized.insert(id, new QImage(result), static_cast<qsizetype>(result.sizeInBytes()));

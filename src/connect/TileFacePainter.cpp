@@ -2,9 +2,11 @@
 
 #include <QCache>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 
 #include "connect/FaceDrawing.h"
+#include "foundation/CachedImageProvider.h"
 
 namespace TileFacePainter {
 namespace {
@@ -24,6 +26,8 @@ constexpr QLatin1StringView kAnimal("ov_animal_");
 constexpr QLatin1StringView kOrvaneBg("ov_bg_");
 constexpr QLatin1StringView kTileBg("tile_bg_");
 constexpr QLatin1StringView kIron("dynasty_iron_texture");
+// The iron texture's longest side as kept.
+constexpr int kIronSide = 512;
 
 }  // namespace
 
@@ -94,6 +98,7 @@ bool paintPicture(QPainter& painter, const QRectF& rect, const QString& name) {
             if (!ok) {
                 return false;
             }
+            image = CachedImageProvider::keepable(image);
             QMutexLocker lock(&mutex);
             cache.insert(key, new QImage(image), static_cast<qsizetype>(image.sizeInBytes()));
         }
@@ -158,7 +163,14 @@ QImage ironTexture() {
     static QImage texture;
     QMutexLocker lock(&mutex);
     if (texture.isNull()) {
-        texture.load(QStringLiteral(":/divoziz/art/dynasty_iron_texture.jpg"));
+        // Drawn no larger than a tile (a few hundred pixels at a pixel ratio of 2): a quarter of
+        // the plate's pixels keeps every visible detail and 3 MB less for as long as it is kept.
+        QImageReader reader(QStringLiteral(":/divoziz/art/dynasty_iron_texture.jpg"));
+        const QSize full = reader.size();
+        if (full.width() > kIronSide || full.height() > kIronSide) {
+            reader.setScaledSize(full.scaled(kIronSide, kIronSide, Qt::KeepAspectRatio));
+        }
+        texture = reader.read();
     }
     return texture;
 }

@@ -1,5 +1,6 @@
 #include "connect/TileImageProvider.h"
 
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QUrl>
 #include <algorithm>
@@ -378,7 +379,13 @@ QImage glow(const QString& kind, int env, double width, double height, double ra
 
 }  // namespace TileImages
 
-TileImageProvider::TileImageProvider() : CachedImageProvider(kCacheBytes) {}
+TileImageProvider::TileImageProvider()
+    : CachedImageProvider(cacheBytes(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)) {}
+
+qsizetype TileImageProvider::cacheBytes(double pixelRatio) {
+    const double ratio = std::isfinite(pixelRatio) ? std::clamp(pixelRatio, 1.0, 2.0) : 1.0;
+    return static_cast<qsizetype>(4.0 * 1024 * 1024 * ratio * ratio);
+}
 
 double TileImageProvider::bodyMargin(int environment, bool hovering) {
     // A shadow of radius r reaches about 1.5 r beyond the shape.

@@ -25,10 +25,12 @@ public:
     static constexpr const char* kName = "divoziz";
     // The painted pictures kept for reuse, by their bytes. The resting tiles of a board are drawn
     // from its layer atlas, so the cache only spares repainting when a tile moves or the next
-    // board has the same look: a board's faces, bodies and glows take about 4 MB at a pixel ratio
-    // of 1 and up to 16 MB with the largest tiles at 2. More would fill up with the pictures of
-    // every room, tile set and size that Watch Bot Play deals, for no gain.
-    static constexpr qsizetype kCacheBytes = 16 * 1024 * 1024;
+    // board has the same look: a board's faces, bodies and glows take 0.3 to 0.9 MB at a pixel
+    // ratio of 1 in a full-screen window, four times that at 2. The cache keeps several boards at
+    // the screens' highest ratio: 4 MB at 1, 16 MB at 2 and above.
+    // More would fill up with the pictures of every room, tile set and size that Watch Bot Play
+    // deals, for no gain.
+    static qsizetype cacheBytes(double pixelRatio);
 
 protected:
     QImage render(const QString& id) const override;

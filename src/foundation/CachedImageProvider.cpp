@@ -22,8 +22,14 @@ QImage CachedImageProvider::image(const QString& id) {
     }
     QImage result = render(id);
     if (!result.isNull()) {
+        result = keepable(result);
         QMutexLocker lock(&m_mutex);
         m_cache.insert(id, new QImage(result), static_cast<qsizetype>(result.sizeInBytes()));
     }
     return result;
+}
+
+QImage CachedImageProvider::keepable(const QImage& painted) {
+    // A copy has the same pixels and no engine.
+    return painted.copy();
 }

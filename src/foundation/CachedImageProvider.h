@@ -16,6 +16,9 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     // The picture of an address, painted or from the cache; null for a malformed one.
     QImage image(const QString& id);
+    // The picture to keep: painting on a QImage leaves its raster engine (rasterizer, stroker and
+    // clip buffers, often more than the pixels of a tile) on it for as long as the picture lives.
+    static QImage keepable(const QImage& painted);
 
 protected:
     // Paints the picture of an address; null for one that names none.

@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
@@ -231,6 +236,43 @@ private Q_SLOTS:
              {"", "tile/0", "body/0/1", "glow/hint", "nonsense/1/2/3", "fx/unknown"}) {
             QVERIFY2(provider.image(QString::fromLatin1(bad)).isNull(), bad);
         }
+    }
+
+    // A cached picture costs its pixels, not also the raster engine that painted it.
+    void keptPicturesHoldOnlyTheirPixels() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        QStringList faces = traditionalFaces() + dynastyFaces();
+        const auto id = [](const QString& face, const char* fontSize) {
+            return QStringLiteral("tile/2/tile_bg_01/YuWeiLiShuFT/%1/60.00/81.00/1.00/%2")
+                .arg(QLatin1String(fontSize), QString::fromUtf8(QUrl::toPercentEncoding(face)));
+        };
+        {
+            // Fonts, outlines and the backgrounds of this size are made once, outside the count.
+            TileImageProvider warm;
+            for (const QString& face : faces) {
+                QVERIFY(!warm.image(id(face, "42.00")).isNull());
+            }
+        }
+        const auto heap = [] {
+            const struct mallinfo2 info = mallinfo2();
+            return static_cast<qint64>(info.uordblks + info.hblkhd);
+        };
+        TileImageProvider provider;
+        const qint64 before = heap();
+        qint64 pixels = 0;
+        for (const QString& face : faces) {
+            // The same pixel size of type under another address: painted afresh, and kept.
+            const QImage image = provider.image(id(face, "42.20"));
+            QVERIFY(!image.isNull());
+            pixels += image.sizeInBytes();
+        }
+        const qint64 grown = heap() - before;
+        QVERIFY2(
+            grown < pixels + pixels / 4,
+            qPrintable(QStringLiteral("%1 bytes kept for %2 of pixels").arg(grown).arg(pixels)));
+#else
+        QSKIP("counts the C library's heap");
+#endif
     }
 
     void particlePicturesHaveTheirSizesAndColours() {
