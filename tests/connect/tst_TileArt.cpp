@@ -241,7 +241,7 @@ private Q_SLOTS:
     // A cached picture costs its pixels, not also the raster engine that painted it.
     void keptPicturesHoldOnlyTheirPixels() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-        QStringList faces = traditionalFaces() + dynastyFaces();
+        const QStringList faces = traditionalFaces() + dynastyFaces();
         const auto id = [](const QString& face, const char* fontSize) {
             return QStringLiteral("tile/2/tile_bg_01/YuWeiLiShuFT/%1/60.00/81.00/1.00/%2")
                 .arg(QLatin1String(fontSize), QString::fromUtf8(QUrl::toPercentEncoding(face)));
