@@ -7,15 +7,6 @@
 #include <cmath>
 
 #include "scenery/Backdrops.h"
-#include "scenery/SharedEmitterLogic.h"
-
-namespace {
-
-QString base() {
-    return QStringLiteral("image://%1/fx/").arg(QLatin1String(SceneryImageProvider::kName));
-}
-
-}  // namespace
 
 SceneryImageProvider::SceneryImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -61,18 +52,6 @@ QImage SceneryImageProvider::image(const QString& id, const QSize& requestedSize
         const int hundredths = parts.at(2).toInt(&ok);
         return ok ? dimmedPlate(parts.at(1), hundredths / 100.0, requestedSize) : QImage();
     }
-    if (parts.value(0) != u"fx" || parts.size() < 2) {
-        return {};
-    }
-    if (parts.at(1) == u"spark" && parts.size() == 2) {
-        return SharedEmitterLogic::sparkImage();
-    }
-    if (parts.at(1) == u"glow" && parts.size() == 2) {
-        return SharedEmitterLogic::glowImage();
-    }
-    if (parts.at(1) == u"fade" && parts.size() == 3) {
-        return SharedEmitterLogic::fadeTable(parts.at(2).toDouble());
-    }
     return {};
 }
 
@@ -99,14 +78,4 @@ QString SceneryArt::dimmedPlateUrl(const QString& name, double dimming) const {
     const long hundredths = std::lround(std::clamp(dimming, 0.0, 1.0) * 100.0);
     return QStringLiteral("image://%1/plate/%2/%3")
         .arg(QLatin1String(SceneryImageProvider::kName), name, QString::number(hundredths));
-}
-
-QString SceneryArt::particleUrl(const QString& name) const {
-    return base() + name;
-}
-
-QString SceneryArt::fadeUrl(double endAlpha) const {
-    // Hundredths are enough for a fade, and equal fades share one table.
-    const double rounded = std::isfinite(endAlpha) ? std::round(endAlpha * 100.0) / 100.0 : 0.0;
-    return base() + QStringLiteral("fade/") + QString::number(rounded, 'f', 2);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The scenery views' way into their pictures: the backdrop plates and textures by name, and the
-// particle pictures and fading tables, served by a picture provider the singleton installs into
-// the QML engine on first use.
+// The scenery views' way into their pictures: the backdrop plates and textures by name, served
+// by a picture provider the singleton installs into the QML engine on first use.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -11,9 +10,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// Serves "image://scenery/fx/spark", "fx/glow", "fx/fade/<endAlpha>" and
-// "plate/<name>/<dimming in hundredths>" (a backdrop plate darkened by the dimming, decoded to
-// cover the size asked for).
+// Serves "image://scenery/plate/<name>/<dimming in hundredths>" (a backdrop plate darkened by the
+// dimming, decoded to cover the size asked for).
 class SceneryImageProvider : public QQuickImageProvider {
 public:
     SceneryImageProvider();
@@ -38,9 +36,6 @@ public:
     Q_INVOKABLE QString plateUrl(const QString& name) const;
     // The plate under black at `dimming` opacity, as one picture.
     Q_INVOKABLE QString dimmedPlateUrl(const QString& name, double dimming) const;
-    // A particle picture ("spark", "glow") or a fading table ending at `endAlpha`.
-    Q_INVOKABLE QString particleUrl(const QString& name) const;
-    Q_INVOKABLE QString fadeUrl(double endAlpha) const;
 
 private:
     // Made only by create(), so that the engine gets its picture provider first.

@@ -38,15 +38,4 @@ QImage glowImage() {
     return image;
 }
 
-QImage fadeTable(double endAlpha) {
-    endAlpha = std::clamp(endAlpha, 0.0, 1.0);
-    QImage table(64, 1, QImage::Format_ARGB32_Premultiplied);
-    for (int x = 0; x < table.width(); ++x) {
-        const double a = 1.0 + (endAlpha - 1.0) * x / (table.width() - 1.0);
-        const int v = static_cast<int>(a * 255.0 + 0.5);
-        table.setPixel(x, 0, qRgba(v, v, v, v));
-    }
-    return table;
-}
-
 }  // namespace SharedEmitterLogic

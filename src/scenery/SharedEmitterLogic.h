@@ -1,6 +1,5 @@
 #pragma once
-// The two particle pictures of the bursts and celebrations, made once per process, and the
-// fading tables that give the particles their fall-off in opacity over their lifetime.
+// The two particle pictures of the bursts and celebrations, made once per process.
 
 #include <QImage>
 
@@ -10,8 +9,5 @@ namespace SharedEmitterLogic {
 QImage sparkImage();
 // A 40 x 40 radial glow from cyan (0.2, 0.9, 1) at 0.8 opacity in the centre to clear at the rim.
 QImage glowImage();
-// A one-row table, white, from full opacity at the start of a life to `endAlpha` at its end
-// (clamped to 0..1): the colour table of an image particle.
-QImage fadeTable(double endAlpha);
 
 }  // namespace SharedEmitterLogic

@@ -279,9 +279,6 @@ private Q_SLOTS:
                                   Q_ARG(int, 0));
         QMetaObject::invokeMethod(bridge, "winSubject", Q_ARG(QPointF, QPointF(640, 500)));
         QCOMPARE(overlay->property("layerCount").toInt(), 3);
-        auto* sparks = overlay->findChild<QObject*>("burstSpark");
-        QVERIFY(sparks);
-        QCOMPARE(sparks->property("emitRate").toDouble(), 800.0);
         QTest::qWait(150);
         view.grabAndKeep(QStringLiteral("particles"));
         view.click(view.find<QQuickItem>("target"));

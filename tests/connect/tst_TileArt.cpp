@@ -287,9 +287,6 @@ private Q_SLOTS:
         QCOMPARE(glow.size(), QSize(40, 40));
         QVERIFY(qAbs(glow.pixelColor(20, 20).alphaF() - 0.8) < 0.03);
         QCOMPARE(glow.pixelColor(1, 1).alpha(), 0);  // beyond the radius
-        const QImage fade = SharedEmitterLogic::fadeTable(0.25);
-        QCOMPARE(fade.pixelColor(0, 0).alpha(), 255);
-        QCOMPARE(fade.pixelColor(fade.width() - 1, 0).alpha(), qRound(0.25 * 255));
     }
 
     void backdropsAreInTheResources() {
