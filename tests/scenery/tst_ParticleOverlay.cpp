@@ -3,7 +3,6 @@
 // would kill the game at a player's win.
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "foundation/SystemRandom.h"
@@ -87,12 +86,9 @@ private Q_SLOTS:
         QCOMPARE(overlay->property("layerCount").toInt(), bursts + celebrations);
 
         // A second of frames, a sixtieth of a second apart, each one swapped on screen.
-        QSignalSpy swapped(view.window(), &QQuickWindow::frameSwapped);
         for (int frame = 1; frame <= 60; ++frame) {
             clock.advance(std::chrono::milliseconds(1000 / 60));
-            swapped.clear();
-            view.window()->update();
-            QVERIFY(swapped.wait(30000));
+            QVERIFY(view.waitFrames(1));
             if (frame == 6) {
                 const QImage early = view.grabAndKeep(QString::fromLatin1(QTest::currentDataTag())
                                                           .replace(u' ', u'_')

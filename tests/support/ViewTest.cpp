@@ -1,5 +1,6 @@
 #include "support/ViewTest.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQuickStyle>
@@ -106,6 +107,11 @@ QObject* ViewHarness::load(const QUrl& url, const QVariantMap& properties) {
         item->setSize(QSizeF(1280, 720));
         m_window = m_ownedWindow.get();
     }
+    if (m_window) {
+        QObject::connect(
+            m_window, &QQuickWindow::frameSwapped, m_window, [this] { m_frames.ref(); },
+            Qt::DirectConnection);
+    }
     if (m_window && !m_window->isVisible()) {
         m_window->show();
     }
@@ -120,6 +126,23 @@ bool ViewHarness::waitExposed() {
         return false;
     }
     QTest::qWait(50);
+    return true;
+}
+
+bool ViewHarness::waitFrames(int count, int timeoutMs) {
+    if (!m_window) {
+        return false;
+    }
+    const int target = framesSwapped() + count;
+    QElapsedTimer waited;
+    waited.start();
+    while (framesSwapped() < target) {
+        if (waited.elapsed() > timeoutMs) {
+            return false;
+        }
+        m_window->update();
+        QTest::qWait(5);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // View tests: load a QML file into a window, fail on any QML warning, click, and grab pictures.
 
+#include <QAtomicInt>
 #include <QImage>
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
@@ -38,6 +39,11 @@ public:
     QQuickWindow* window() const { return m_window; }
     // Waits until the window is exposed and has drawn.
     bool waitExposed();
+    // Frames the window has swapped since it was loaded (counted on the render thread).
+    int framesSwapped() const { return m_frames.loadAcquire(); }
+    // Asks for frames until `count` more have been swapped; a loaded machine may draw only a few
+    // a second, so the wait is long.
+    bool waitFrames(int count = 1, int timeoutMs = 120000);
     QImage grab();
     // Grabs the window and, when DIVOZIZ_GRAB_DIR is set, saves it there as <name>.png so that
     // a developer can look at the screen a test saw.
@@ -73,6 +79,7 @@ private:
     QObject* m_root = nullptr;
     QQuickWindow* m_window = nullptr;
     std::unique_ptr<QQuickWindow> m_ownedWindow;
+    QAtomicInt m_frames;
 };
 
 #define DIVOZIZ_VIEWTEST_MAIN(TestObject)       \
