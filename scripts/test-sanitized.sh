@@ -20,6 +20,6 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 # The GL driver unloads itself before the leak check runs, so what it keeps cannot be told from a
 # leak of ours: the tests that draw run without the leak check (every other check stays on).
 xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --output-on-failure --parallel "$(nproc)" -L "rules|model" -LE gpu "$@"
+    ../scripts/run-ctest.sh --parallel "$(nproc)" -L "rules|model" -LE gpu "$@"
 ASAN_OPTIONS=detect_leaks=0:check_initialization_order=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --output-on-failure --parallel "$(nproc)" -L gpu "$@"
+    ../scripts/run-ctest.sh --parallel "$(nproc)" -L gpu "$@"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless under Xvfb. A test that fails
-# runs once more (the output keeps both runs): view tests wait on a loaded machine's frames.
+# Installs what is missing, builds, and runs every test headless under Xvfb. A test program that
+# fails or dies of a signal fails the run; only a test stopped by its time limit runs once more
+# (scripts/run-ctest.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 cd build
 xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
+    ../scripts/run-ctest.sh --parallel "$(nproc)" "$@"

@@ -169,7 +169,7 @@ private:
             m_animations->step(1000);
             QVERIFY(tilesAtRest());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(tilesAtRest(), 5000);
+            QTRY_VERIFY(tilesAtRest());
         }
         QString why;
         QVERIFY2(tilesMatchTheBoard(&why), qPrintable(why));

@@ -177,7 +177,7 @@ private Q_SLOTS:
         // celebration's whole length to count its bursts).
         QVERIFY(!screen()->property("showResult").toBool());
         QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 3000);
+        QTRY_VERIFY(screen()->property("showResult").toBool());
         QVERIFY(!screen()->property("celebrating").toBool());
         QVERIFY(shows(QStringLiteral("soloResultCard")));
         QVERIFY(!shows(QStringLiteral("boardCanvas")));
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(open(losingWall(), SoloHandMode::quick, SoloDifficulty::hard));
         throwUntilLost();
         QCOMPARE(game()->drawsUsed(), 35);
-        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 2000);
+        QTRY_VERIFY(screen()->property("showResult").toBool());
         QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
                  QStringLiteral("OUT OF TILES"));
         QVERIFY(shows(QStringLiteral("resultSubtitle")));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(shows(QStringLiteral("actionBar")));
 
         throwUntilLost();
-        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 2000);
+        QTRY_VERIFY(screen()->property("showResult").toBool());
         // Short of Orbs: the button is there, faded, and takes no click.
         QTRY_VERIFY(item(QStringLiteral("extendPlusEight")));
         QCOMPARE(item(QStringLiteral("extendPlusEight"))->opacity(), 0.55);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         }
         QCOMPARE(game()->stateName(), QStringLiteral("won"));
         QTRY_COMPARE(fixture()->property("bursts").toInt(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 3000);
+        QTRY_VERIFY(screen()->property("showResult").toBool());
         QCOMPARE(fixture()->property("bursts").toInt(), 2);
         noWarnings();
     }

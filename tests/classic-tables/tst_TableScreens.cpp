@@ -374,8 +374,8 @@ private Q_SLOTS:
         QVERIFY(!cardShows());
         QVERIFY(shows("tableCanvas"));
         QCOMPARE(revealDelay(), 1400);
-        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
+        QTRY_COMPARE(counter("bursts"), 2);
+        QTRY_VERIFY(cardShows());
         QVERIFY(!shows("tableCanvas"));
         QVERIFY(!shows("hintButton"));
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
@@ -399,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(m_duel->winnerName(), QStringLiteral("opponent"));
         QVERIFY(!cardShows());
         QCOMPARE(revealDelay(), 900);
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
+        QTRY_VERIFY(cardShows());
         QCOMPARE(counter("bursts"), 2);
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("Bot completed the hand"));
@@ -423,7 +423,7 @@ private Q_SLOTS:
         QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
         QCOMPARE(m_duel->winnerName(), QStringLiteral("tie"));
         QCOMPARE(revealDelay(), 900);
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 4000);
+        QTRY_VERIFY(cardShows());
         QCOMPARE(counter("bursts"), 0);
         QCOMPARE(text("resultTitle"), QStringLiteral("DRAW"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("The wall ran out. A draw."));
@@ -516,7 +516,7 @@ private Q_SLOTS:
             }
             return m_duel->stateName() == u"finished" && peer.stateName() == u"finished";
         }));
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        QTRY_VERIFY(cardShows());
         QVERIFY(waitForArmedCard());
         // The peer asks: Accept and Decline.
         peer.requestRematch();
@@ -542,7 +542,7 @@ private Q_SLOTS:
         advance(5.1);
         QCOMPARE(m_duel->stateName(), QStringLiteral("finished"));
         QTRY_VERIFY(!shows("disconnectOverlay"));
-        QTRY_VERIFY_WITH_TIMEOUT(cardShows(), 2000);
+        QTRY_VERIFY(cardShows());
         // The peer has gone: Play Again goes back to the lobby.
         QVERIFY(waitForArmedCard());
         m_view->click(item("playAgainButton"));
@@ -766,8 +766,8 @@ private Q_SLOTS:
         QCOMPARE(counter("bursts"), 1);
         QVERIFY(!shows("resultLayer"));
         QCOMPARE(revealDelay(), 1400);
-        QTRY_COMPARE_WITH_TIMEOUT(counter("bursts"), 2, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 4000);
+        QTRY_COMPARE(counter("bursts"), 2);
+        QTRY_VERIFY(shows("resultLayer"));
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("You completed the hand"));
         QCOMPARE(status(), QStringLiteral("Real Divoziz for four. First to win."));
@@ -806,7 +806,7 @@ private Q_SLOTS:
         QCOMPARE(m_four->lastWinnerName(), QStringLiteral("opponent"));
         QVERIFY(!shows("resultLayer"));
         QCOMPARE(revealDelay(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(shows("resultLayer"), 4000);
+        QTRY_VERIFY(shows("resultLayer"));
         QCOMPARE(counter("bursts"), 0);
         QCOMPARE(text("resultTitle"), QStringLiteral("DEFEAT"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("BOT 1 won on BOT 3's discard"));

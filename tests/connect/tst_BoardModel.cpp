@@ -152,7 +152,7 @@ private Q_SLOTS:
         player.startNewGame(std::uint64_t{3}, false, false);
         opponent.startNewGame(std::uint64_t{3}, false, false);
         QCOMPARE(MemoryRelease::releaseCount(), before);
-        QTRY_COMPARE_WITH_TIMEOUT(MemoryRelease::releaseCount(), before + 1, 5000);
+        QTRY_COMPARE(MemoryRelease::releaseCount(), before + 1);
         QTest::qWait(1600);
         QCOMPARE(MemoryRelease::releaseCount(), before + 1);
     }

@@ -225,7 +225,7 @@ private Q_SLOTS:
         }
         QVERIFY(matched);
         // The line goes when the model clears the path half a second later.
-        QTRY_VERIFY_WITH_TIMEOUT(!s.view->find<QQuickItem>("matchLine")->isVisible(), 2000);
+        QTRY_VERIFY(!s.view->find<QQuickItem>("matchLine")->isVisible());
         noWarnings();
     }
 
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(tile, "handleHover", Q_ARG(QVariant, false), Q_ARG(QVariant, 0.0),
                                   Q_ARG(QVariant, 0.0));
         QCOMPARE(faceQuads(s), resting - 1);  // still springing back
-        QTRY_COMPARE_WITH_TIMEOUT(faceQuads(s), resting, 3000);
+        QTRY_COMPARE(faceQuads(s), resting);
         // Back in the batch, the tile keeps no face view of its own.
         QTRY_VERIFY(!findItem(tile, QStringLiteral("face")));
         noWarnings();

@@ -54,7 +54,7 @@ private Q_SLOTS:
         view.click(live);
         QCOMPARE(root->property("taps").toInt(), 1);
         QCOMPARE(live->property("isTapped").toBool(), true);
-        QTRY_COMPARE_WITH_TIMEOUT(live->property("isTapped").toBool(), false, 1000);
+        QTRY_COMPARE(live->property("isTapped").toBool(), false);
         noWarnings();
     }
 
@@ -283,9 +283,8 @@ private Q_SLOTS:
         view.grabAndKeep(QStringLiteral("particles"));
         view.click(view.find<QQuickItem>("target"));
         QCOMPARE(view.root()->property("clicks").toInt(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(overlay->property("layerCount").toInt(), 1, 4000);  // the bursts
-        QTRY_COMPARE_WITH_TIMEOUT(overlay->property("layerCount").toInt(), 0,
-                                  4000);  // the celebration
+        QTRY_COMPARE(overlay->property("layerCount").toInt(), 1);  // the bursts
+        QTRY_COMPARE(overlay->property("layerCount").toInt(), 0);  // the celebration
         noWarnings();
     }
 };

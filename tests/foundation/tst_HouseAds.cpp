@@ -369,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(view.item(QStringLiteral("countdownText"))->property("text").toString(),
                  QStringLiteral("1s"));
         view.grabAndKeep(QStringLiteral("house-ad"));
-        QTRY_VERIFY_WITH_TIMEOUT(view.item(QStringLiteral("skipButton"))->isVisible(), 3000);
+        QTRY_VERIFY(view.item(QStringLiteral("skipButton"))->isVisible());
         view.click(view.item(QStringLiteral("skipButton")));
         view.click(view.item(QStringLiteral("ctaButton")));
         QCOMPARE(completions, 1);

@@ -148,7 +148,7 @@ private Q_SLOTS:
             QTRY_VERIFY(game()->drawsUsed() != used || game()->stateName() != u"playing");
         }
         QCOMPARE(game()->stateName(), QStringLiteral("lost"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("soloResultCard")), 3000);
+        QTRY_VERIFY(shown(QStringLiteral("soloResultCard")));
         QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
                  QStringLiteral("OUT OF TILES"));
         QTest::qWait(400);

@@ -51,7 +51,7 @@ private Q_SLOTS:
         QQuickItem* toast = m_view->item(QStringLiteral("dailyBonusToast"));
         QVERIFY(toast);
         QTRY_VERIFY(toast->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 6000);
+        QTRY_VERIFY(!toast->isVisible());
     }
 
     void everyMenuItemIsThere() {

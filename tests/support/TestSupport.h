@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/Scheduler.h"
+#include "support/StateWaits.h"
 
 // Points the shared Defaults at a fresh empty file for the life of the object.
 class TemporaryDefaults {

@@ -9,9 +9,11 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
+
 #include <QUrl>
 #include <QVariantMap>
 #include <memory>
+#include "support/StateWaits.h"
 
 // Records every message that comes from QML (its context names a .qml file, or its category is
 // qml or js). Services' own console lines, such as an absent audio device, are not recorded.
