@@ -750,7 +750,7 @@ private Q_SLOTS:
         }
         QVERIFY(heldShort);
         QTest::mousePress(window(), Qt::LeftButton, {}, onTitle);
-        QTRY_VERIFY_WITH_TIMEOUT(root->property("showLab").toBool(), 10000);
+        QTRY_VERIFY(root->property("showLab").toBool());
         QTest::mouseRelease(window(), Qt::LeftButton, {}, onTitle);
         QVERIFY(lab->isVisible());
 

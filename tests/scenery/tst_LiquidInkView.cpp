@@ -144,7 +144,7 @@ private:
 
     // Waits until the queue has been drawn, then a few frames more.
     void settle(int frames = 4) {
-        QTRY_VERIFY_WITH_TIMEOUT(manager().pendingEvents().empty(), 30000);
+        QTRY_VERIFY(manager().pendingEvents().empty());
         waitFrames(frames);
     }
 
@@ -271,11 +271,11 @@ private Q_SLOTS:
         own.setBackgroundImage(m_plate);
         loadStage(QStringLiteral("Wet Window"), &own);
         auto* ink = m_view->find<LiquidInkView>(QStringLiteral("ink"));
-        QTRY_VERIFY_WITH_TIMEOUT(own.isSettled(), 60000);
+        QTRY_VERIFY(own.isSettled());
         QTRY_VERIFY(!ink->fieldShown());
         own.addEvent(640, 360, kWidth, kHeight, 0.6);
         QVERIFY(ink->fieldShown());
-        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        QTRY_VERIFY(own.pendingEvents().empty());
         waitFrames(2);
         QVERIFY(difference(m_view->grab(), m_plate, around(QPoint(640, 360), 30)) > 5.0);
 
@@ -283,7 +283,7 @@ private Q_SLOTS:
                              "MaterialSimulationManager: Theme context switch to jadePavilion");
         m_view->root()->setProperty("environment", QStringLiteral("Jade Pavilion"));
         QVERIFY(!own.isSettled());
-        QTRY_VERIFY_WITH_TIMEOUT(own.isSettled(), 60000);
+        QTRY_VERIFY(own.isSettled());
         QVERIFY(ink->fieldShown());
         m_view.reset();
     }
@@ -308,7 +308,7 @@ private Q_SLOTS:
             }
         };
         own.addEvent(640, 360, kWidth, kHeight, 0.6);
-        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        QTRY_VERIFY(own.pendingEvents().empty());
         frames(2);
         QVERIFY(difference(m_view->grab(), m_plate, around(QPoint(640, 360), 30)) > 5.0);
         QVERIFY(!own.hasPipeline(Manager::Pipeline::glassCompute));
@@ -330,7 +330,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtInfoMsg,
                              "MaterialSimulationManager: Theme context switch to traditional");
         m_view->root()->setProperty("environment", QStringLiteral("Wet Window"));
-        QTRY_VERIFY_WITH_TIMEOUT(own.pendingEvents().empty(), 30000);
+        QTRY_VERIFY(own.pendingEvents().empty());
         m_view.reset();
     }
 

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(model()->mode().isClassic());
         // The bot plays at once, even before the player ever saw the tutorial.
         QVERIFY(!item("bumpTutorial"));
-        QTRY_VERIFY_WITH_TIMEOUT(model()->moves() > 1, 20000);
+        QTRY_VERIFY(model()->moves() > 1);
         QTRY_VERIFY(shown("bumpSpectateBarWide"));
         m_view->grabAndKeep(QStringLiteral("shell-bump-bot"));
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));

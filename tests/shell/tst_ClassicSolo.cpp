@@ -180,7 +180,7 @@ private Q_SLOTS:
         // A new hand: the last one was lost.
         QCOMPARE(game()->stateName(), QStringLiteral("playing"));
         const int used = game()->drawsUsed();
-        QTRY_VERIFY_WITH_TIMEOUT(game()->drawsUsed() > used, 10000);
+        QTRY_VERIFY(game()->drawsUsed() > used);
         m_view->grabAndKeep(QStringLiteral("solo-watch-bot-in-window"));
 
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));
