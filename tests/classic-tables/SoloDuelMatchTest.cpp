@@ -172,7 +172,8 @@ TEST(SoloDuelDraw, DeclinesTheLiveDiscard) {
     EXPECT_EQ(match.seats[1].river, tiles("1p"));
 }
 
-// The chows a discard offers: (r-2, r-1), (r-1, r+1), (r+1, r+2) within 1-9, in that order.
+// The chows a discard offers: (r-2, r-1), (r-1, r+1), (r+1, r+2) within 1-9, in that order;
+// the top of a suit takes part (a 7 or an 8 thrown chows with a 9).
 TEST(SoloDuelClaims, ChowOptionsAtOneNineFiveAndHonours) {
     struct Case {
         const char* discard;
@@ -180,7 +181,8 @@ TEST(SoloDuelClaims, ChowOptionsAtOneNineFiveAndHonours) {
     };
     for (const Case& c :
          {Case{"1m", {"23m"}}, Case{"9m", {"78m"}}, Case{"5m", {"34m", "46m", "67m"}},
-          Case{"2m", {"13m", "34m"}}, Case{"5p", {}}, Case{"1z", {}}, Case{"6z", {}}}) {
+          Case{"2m", {"13m", "34m"}}, Case{"8m", {"67m", "79m"}}, Case{"7m", {"56m", "68m", "89m"}},
+          Case{"5p", {}}, Case{"1z", {}}, Case{"6z", {}}}) {
         // Seat 0 holds every rank of characters and one of each honour.
         const auto match = afterDiscard(
             "123456789m 1234z", std::string(c.discard) + " 111s 222s 333s 444s 5s", c.discard, 4);
