@@ -1,7 +1,10 @@
 #include "platform/Defaults.h"
 
+#include <QDebug>
 #include <QMetaType>
 #include <cmath>
+
+#include "platform/SettingsFiles.h"
 
 namespace {
 
@@ -26,6 +29,17 @@ bool isNumberType(const QVariant& v) {
     }
 }
 
+// Before the first read: a copy of the game stopped while it wrote may have left a lock that
+// would hold up the first write, and temporary files.
+std::unique_ptr<QSettings> openRecovered(std::unique_ptr<QSettings> settings) {
+    if (const int removed = settingsfiles::recoverInterruptedWrites(settings->fileName())) {
+        qInfo().noquote() << QStringLiteral(
+                                 "[Defaults] removed %1 file(s) left by an interrupted write")
+                                 .arg(removed);
+    }
+    return settings;
+}
+
 }  // namespace
 
 Defaults::Defaults(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
@@ -33,9 +47,9 @@ Defaults::Defaults(std::unique_ptr<QSettings> settings) : m_settings(std::move(s
 Defaults& Defaults::shared() {
     auto& slot = sharedSlot();
     if (!slot) {
-        slot.reset(new Defaults(std::make_unique<QSettings>(
-            QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillmoor"),
-            QStringLiteral("Divoziz"))));
+        slot.reset(new Defaults(openRecovered(
+            std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("Quillmoor"), QStringLiteral("Divoziz")))));
     }
     return *slot;
 }
@@ -45,13 +59,16 @@ void Defaults::useFile(const QString& path) {
     if (slot) {
         // Keep the object (services hold references to it) and swap its file.
         slot->m_settings->sync();
-        slot->m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        slot->m_settings = openRecovered(std::make_unique<QSettings>(path, QSettings::IniFormat));
         return;
     }
-    slot.reset(new Defaults(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+    slot.reset(
+        new Defaults(openRecovered(std::make_unique<QSettings>(path, QSettings::IniFormat))));
 }
 
-bool Defaults::contains(const QString& key) const { return m_settings->contains(key); }
+bool Defaults::contains(const QString& key) const {
+    return m_settings->contains(key);
+}
 
 void Defaults::remove(const QString& key) {
     if (!m_settings->contains(key)) {
@@ -62,7 +79,9 @@ void Defaults::remove(const QString& key) {
     Q_EMIT changed(key);
 }
 
-QVariant Defaults::raw(const QString& key) const { return m_settings->value(key); }
+QVariant Defaults::raw(const QString& key) const {
+    return m_settings->value(key);
+}
 
 std::optional<bool> Defaults::optionalBool(const QString& key) const {
     const QVariant v = raw(key);
@@ -177,7 +196,9 @@ std::optional<QDateTime> Defaults::date(const QString& key) const {
     return std::nullopt;
 }
 
-QStringList Defaults::keys() const { return m_settings->allKeys(); }
+QStringList Defaults::keys() const {
+    return m_settings->allKeys();
+}
 
 void Defaults::write(const QString& key, const QVariant& value) {
     m_settings->setValue(key, value);
@@ -185,17 +206,33 @@ void Defaults::write(const QString& key, const QVariant& value) {
     Q_EMIT changed(key);
 }
 
-void Defaults::set(const QString& key, bool value) { write(key, value); }
-void Defaults::set(const QString& key, qint64 value) { write(key, value); }
-void Defaults::set(const QString& key, double value) { write(key, value); }
-void Defaults::set(const QString& key, const QString& value) { write(key, value); }
-void Defaults::set(const QString& key, const QStringList& value) { write(key, value); }
-void Defaults::setRaw(const QString& key, const QVariant& value) { write(key, value); }
+void Defaults::set(const QString& key, bool value) {
+    write(key, value);
+}
+void Defaults::set(const QString& key, qint64 value) {
+    write(key, value);
+}
+void Defaults::set(const QString& key, double value) {
+    write(key, value);
+}
+void Defaults::set(const QString& key, const QString& value) {
+    write(key, value);
+}
+void Defaults::set(const QString& key, const QStringList& value) {
+    write(key, value);
+}
+void Defaults::setRaw(const QString& key, const QVariant& value) {
+    write(key, value);
+}
 
 void Defaults::setDate(const QString& key, const QDateTime& value) {
     write(key, value.toUTC().toString(Qt::ISODateWithMs));
 }
 
-void Defaults::sync() { m_settings->sync(); }
+void Defaults::sync() {
+    m_settings->sync();
+}
 
-QString Defaults::fileName() const { return m_settings->fileName(); }
+QString Defaults::fileName() const {
+    return m_settings->fileName();
+}
