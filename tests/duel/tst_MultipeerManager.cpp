@@ -8,6 +8,7 @@
 #include "NearbyFixture.h"
 #include "duel/net/MultipeerManager.h"
 #include "duel/net/NearbyConnection.h"
+#include "duel/net/NearbyDiscovery.h"
 #include "duel/wire/Base64.h"
 #include "duel/wire/DuelMessage.h"
 #include "platform/Defaults.h"
@@ -496,6 +497,142 @@ private Q_SLOTS:
         QCOMPARE(ann->received.front(), (DuelMessage{DuelMessageType::quit, ""}));
         QVERIFY(ann->transport.isConnected());
         QCOMPARE(ann->losses, 0);
+    }
+
+    // A caller that never finishes its first frame is cut off 3 s after it called, however
+    // often a byte of it trickles in.
+    void aCallerThatNeverFinishesItsFirstFrameIsCutOff() {
+        ann->transport.start(QStringLiteral("connect"));
+        RawPeer slow(base, QStringLiteral("slow"), QStringLiteral("Slow"));
+        slow.announce();
+        QVERIFY(waitFor([&] { return slow.portOf(ann->id()).has_value(); }));
+        QVERIFY(slow.connectTo(*slow.portOf(ann->id())));
+        slow.sendRaw(std::string("\x00\x01\x00\x00\x06", 5));
+        for (int i = 0; i < 5; ++i) {
+            step(*clock, 500ms);
+            slow.sendRaw("x");
+        }
+        QVERIFY(!slow.closedByPeer);  // 2.5 s
+        step(*clock, 750ms);
+        QVERIFY(waitFor([&] { return slow.closedByPeer; }));
+    }
+
+    // The lobby under a flood from 127.0.0.1: one sender beaconing 64 made-up peers a second,
+    // and 16 callers that each hold a 64 KiB frame open with a byte every 1.5 s and call again
+    // when cut off. An honest copy that starts meanwhile is listed and connects within 5 s.
+    void anHonestPeerGetsThroughAFlood() {
+        ann->transport.start(QStringLiteral("connect"));
+        RawPeer flood(base, QStringLiteral("fake-0"), QStringLiteral("Fake"));
+        flood.announce();
+        QVERIFY(waitFor([&] { return flood.portOf(ann->id()).has_value(); }));
+        const quint16 annPort = *flood.portOf(ann->id());
+
+        struct Caller {
+            std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+            bool begun = false;
+            std::int64_t lastByteMs = 0;
+            int calls = 0;
+        };
+        std::vector<Caller> callers(16);
+        int fakes = 0;
+        const std::string header("\x00\x01\x00\x00\x06", 5);  // a 64 KiB frame, begun
+        // One 250 ms step of the flood: 16 new peers, and every caller keeps its line.
+        const auto floodStep = [&] {
+            for (int i = 0; i < 16; ++i) {
+                flood.hello().peerId = "fake-" + std::to_string(++fakes);
+                flood.announce(9);
+            }
+            const std::int64_t now = Scheduler::shared().nowMs();
+            for (Caller& caller : callers) {
+                if (caller.socket->state() == QAbstractSocket::UnconnectedState) {
+                    caller.socket->connectToHost(QHostAddress::LocalHost, annPort);
+                    caller.calls += 1;
+                    caller.begun = false;
+                }
+                if (caller.socket->state() != QAbstractSocket::ConnectedState) {
+                    continue;
+                }
+                if (!caller.begun) {
+                    caller.socket->write(bytes(header));
+                    caller.begun = true;
+                    caller.lastByteMs = now;
+                } else if (now - caller.lastByteMs >= 1500) {
+                    caller.socket->write(QByteArray(1, 'x'));
+                    caller.lastByteMs = now;
+                }
+            }
+            step(*clock, 250ms);
+        };
+        for (int i = 0; i < 12; ++i) {
+            floodStep();
+        }
+        // The flood's made-up peers take four places at most.
+        QVERIFY(ann->transport.discoveredPeers().size() <= NearbyDiscovery::kMaxPeersPerSender);
+
+        const std::int64_t started = Scheduler::shared().nowMs();
+        bo->transport.start(QStringLiteral("connect"));
+        bool invited = false;
+        bool accepted = false;
+        while (Scheduler::shared().nowMs() - started <= 5000 &&
+               !(ann->connects == 1 && bo->connects == 1)) {
+            if (!invited && ann->found(*bo) && bo->found(*ann)) {
+                bo->transport.invitePeer(ann->id());
+                invited = true;
+            }
+            if (!accepted && ann->invitedBy(*bo)) {
+                ann->transport.acceptInvitation(bo->id());
+                accepted = true;
+            }
+            floodStep();
+        }
+        QVERIFY2(invited, "the honest peers were not listed on both sides within 5 s");
+        QVERIFY2(accepted, "the honest invitation did not arrive within 5 s");
+        QCOMPARE(ann->connects, 1);
+        QCOMPARE(bo->connects, 1);
+        qInfo("connected %lld ms after the honest copy started",
+              static_cast<long long>(Scheduler::shared().nowMs() - started));
+        QVERIFY(bo->transport.isHost() && !ann->transport.isHost());
+        // Every caller was cut off, again and again, and called back.
+        for (const Caller& caller : callers) {
+            QVERIFY(caller.calls >= 2);
+        }
+    }
+
+    // A full table makes way for a newcomer only once one of its peers has stopped beaconing,
+    // and then for the one heard least recently; peers that still beacon keep their places.
+    void aFullTableMakesWayOnlyForPeersThatStoppedBeaconing() {
+        ann->transport.start(QStringLiteral("connect"));
+        // Sixteen senders of four peers each fill the table.
+        std::vector<std::unique_ptr<RawPeer>> senders;
+        const auto announceAll = [](RawPeer& sender, int index) {
+            for (int i = 0; i < 4; ++i) {
+                sender.hello().peerId = "full-" + std::to_string(index) + "-" + std::to_string(i);
+                sender.announce();
+            }
+        };
+        for (int s = 0; s < 16; ++s) {
+            senders.push_back(
+                std::make_unique<RawPeer>(base, QStringLiteral("full"), QStringLiteral("Full")));
+            announceAll(*senders.back(), s);
+        }
+        QVERIFY(waitFor(
+            [&] { return ann->transport.discoveredPeers().size() == NearbyDiscovery::kMaxPeers; }));
+        RawPeer early(base, QStringLiteral("early"), QStringLiteral("Early"));
+        RawPeer late(base, QStringLiteral("late"), QStringLiteral("Late"));
+        step(*clock, 1000ms);
+        announceAll(*senders.front(), 0);  // these go on beaconing
+        early.announce();
+        QTest::qWait(50);
+        QVERIFY(!ann->lists(ann->transport.discoveredPeers(), QStringLiteral("early")));
+        step(*clock, 750ms);  // the others have been silent for 1.75 s
+        late.announce();
+        QVERIFY(waitFor(
+            [&] { return ann->lists(ann->transport.discoveredPeers(), QStringLiteral("late")); }));
+        QCOMPARE(ann->transport.discoveredPeers().size(), NearbyDiscovery::kMaxPeers);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(
+                ann->lists(ann->transport.discoveredPeers(), QStringLiteral("full-0-%1").arg(i)));
+        }
     }
 
     void aMessageWithoutAHandlerIsLost() {

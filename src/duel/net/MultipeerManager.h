@@ -33,6 +33,7 @@
 
 class NearbyConnection;
 class NearbyDiscovery;
+class QHostAddress;
 class QTcpServer;
 
 // A peer as the lobby lists it: its identity and the display name it announced.
@@ -63,6 +64,14 @@ public:
     static constexpr std::chrono::milliseconds kConfirmTimeout{10000};
     // Connections that have not become a session yet, at most.
     static constexpr std::size_t kMaxPendingConnections = 16;
+    // Of them, the callers from one address, at most: a further caller from it takes the place of
+    // its oldest line that has not said who it is yet (else of its oldest waiting invitation). A
+    // caller that finds every place taken takes that of the oldest such line of any address. So
+    // lines held open by a flood always give way to the next caller, whose invitation comes at
+    // once; a line younger than kCallerGrace (whose invitation may still be on its way) never
+    // gives way, and a caller that finds only such lines is refused.
+    static constexpr std::size_t kMaxPendingPerAddress = 8;
+    static constexpr std::chrono::milliseconds kCallerGrace{50};
 
     static inline const QString kDefaultGame = QStringLiteral("connect");
     static inline const QString kSeparator = QStringLiteral(" ~");
@@ -167,6 +176,8 @@ private:
     std::optional<QString> invitingPeer(NearbyConnection* connection) const;
     void decline(NearbyConnection* connection);
     std::size_t pendingConnectionCount() const;
+    // Whether a caller from this address may be taken, making room for it when it may.
+    bool makeRoomFor(const QHostAddress& address);
     void sendEnvelope(duel::DuelMessageType type, const std::string& payload, bool droppable);
 
     void onPeerFound(const duel::nearby::PeerHello& hello);

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QTimer>
+#include <algorithm>
 
 using duel::nearby::Frame;
 using duel::nearby::FrameKind;
@@ -27,6 +28,10 @@ NearbyConnection::NearbyConnection(const QHostAddress& address, quint16 port, QO
     m_socket->connectToHost(address, port);
 }
 
+QHostAddress NearbyConnection::peerAddress() const {
+    return m_socket ? m_socket->peerAddress() : QHostAddress();
+}
+
 NearbyConnection::~NearbyConnection() {
     m_closed = true;
     if (m_socket) {
@@ -46,7 +51,13 @@ void NearbyConnection::attach() {
     });
     QObject::connect(m_socket, &QTcpSocket::readyRead, this, &NearbyConnection::readAvailable);
     QObject::connect(m_socket, &QTcpSocket::disconnected, this, [this] { end({}); });
-    QObject::connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { end({}); });
+    // A poll of what arrived that finds nothing reports a time-out: no reason to close.
+    QObject::connect(m_socket, &QTcpSocket::errorOccurred, this,
+                     [this](QAbstractSocket::SocketError error) {
+                         if (error != QAbstractSocket::SocketTimeoutError) {
+                             end({});
+                         }
+                     });
     m_watch = Scheduler::shared().every(kWatchInterval, this, [this] { watch(); });
 }
 
@@ -96,6 +107,13 @@ void NearbyConnection::close() {
     deleteLater();
 }
 
+void NearbyConnection::takeArrived() {
+    if (!m_closed && m_socket) {
+        m_socket->waitForReadyRead(0);
+        readAvailable();
+    }
+}
+
 void NearbyConnection::readAvailable() {
     while (!m_closed && m_socket && m_socket->bytesAvailable() > 0) {
         const QByteArray bytes = m_socket->read(kReadChunk);
@@ -109,6 +127,7 @@ void NearbyConnection::readAvailable() {
             if (!frame) {
                 break;
             }
+            m_heardFrame = true;
             Q_EMIT frameReceived(*frame);
         }
         if (!m_closed && m_reader.failed()) {
@@ -132,11 +151,18 @@ void NearbyConnection::watch() {
     if (now - m_lastSentMs >= kHeartbeatInterval.count()) {
         sendFrame(FrameKind::heartbeat);
     }
-    if (now - m_lastReceivedMs >= m_silenceLimit.count()) {
+    // Silent too long; or a caller whose first frame is not complete in time, however many bytes
+    // of it trickle in: it holds a place that an invitation needs.
+    const auto expired = [this](std::int64_t at) {
+        const auto firstFrameLimit = std::max(kFirstFrameLimit, m_silenceLimit).count();
+        const bool slowCaller = m_direction == Direction::incoming && !m_heardFrame &&
+                                at - m_openedAtMs >= firstFrameLimit;
+        return slowCaller || at - m_lastReceivedMs >= m_silenceLimit.count();
+    };
+    if (expired(now)) {
         // Our own event loop may have been held up: take what already arrived before judging.
-        m_socket->waitForReadyRead(0);
-        readAvailable();
-        if (!m_closed && nowMs() - m_lastReceivedMs >= m_silenceLimit.count()) {
+        takeArrived();
+        if (!m_closed && expired(nowMs())) {
             end({});
         }
     }

@@ -4,8 +4,10 @@
 //
 // Both ends send a heartbeat whenever they have sent nothing for kHeartbeatInterval, and a
 // connection that has heard nothing for kSilenceLimit is closed, so a peer that stops answering is
-// known to be gone within three seconds. A stream that breaks the framing rules (a frame over
-// 64 KiB, an unknown kind) closes the connection with a console line.
+// known to be gone within three seconds. A connection taken from a server whose first frame is not
+// complete within kFirstFrameLimit is closed too, however many bytes of it trickle in. A stream
+// that breaks the framing rules (a frame over 64 KiB, an unknown kind) closes the connection with
+// a console line.
 
 #include <QHostAddress>
 #include <QObject>
@@ -24,6 +26,8 @@ public:
     static constexpr std::chrono::milliseconds kSilenceLimit{2000};
     static constexpr std::chrono::milliseconds kWatchInterval{250};
     static constexpr std::chrono::milliseconds kConnectTimeout{5000};
+    // An invitation is one small frame sent as soon as the line is open.
+    static constexpr std::chrono::milliseconds kFirstFrameLimit{3000};
     // How long a closed connection may still take to hand over what was written last.
     static constexpr std::chrono::milliseconds kLingerLimit{5000};
     // An unreliable frame is dropped while this much is still waiting to go out.
@@ -39,15 +43,21 @@ public:
 
     Direction direction() const { return m_direction; }
     bool isOpen() const { return !m_closed; }
+    // Where the other end is (for a connection taken from a server, who called).
+    QHostAddress peerAddress() const;
+    // When the connection was taken or opened, on the scheduler's clock.
+    std::int64_t openedAtMs() const { return m_openedAtMs; }
 
     // False when the frame cannot be sent (too large, or the connection is closed).
     bool sendFrame(duel::nearby::FrameKind kind, std::string_view body = {});
     // Sent only when the line is not backed up; false when dropped.
     bool sendDroppableFrame(duel::nearby::FrameKind kind, std::string_view body);
+    // Reads what has already arrived, now (frameReceived() for each frame complete in it).
+    void takeArrived();
     // Closes without a closed() signal: the owner asked for it.
     void close();
     // How long a connection may hear nothing before it counts as lost (kSilenceLimit unless the
-    // owner's settings say longer).
+    // owner's settings say longer; a caller's first frame is given at least as long).
     void setSilenceLimit(std::chrono::milliseconds limit) { m_silenceLimit = limit; }
 
 Q_SIGNALS:
@@ -67,6 +77,7 @@ private:
     duel::nearby::FrameReader m_reader;
     bool m_closed = false;
     bool m_isConnected = false;
+    bool m_heardFrame = false;
     std::int64_t m_openedAtMs = 0;
     std::int64_t m_lastReceivedMs = 0;
     std::int64_t m_lastSentMs = 0;

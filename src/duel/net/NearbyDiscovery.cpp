@@ -55,9 +55,7 @@ void NearbyDiscovery::tick() {
     const std::int64_t now = nowMs();
     for (auto it = m_peers.begin(); it != m_peers.end();) {
         if (now - it->second.lastSeenMs >= kLostAfter.count()) {
-            const QString id = it->first;
-            it = m_peers.erase(it);
-            Q_EMIT peerLost(id);
+            forget(it++);
         } else {
             ++it;
         }
@@ -83,24 +81,61 @@ void NearbyDiscovery::readDatagrams() {
         const auto it = m_peers.find(id);
         if (beacon->leaving) {
             if (it != m_peers.end()) {
-                m_peers.erase(it);
-                Q_EMIT peerLost(id);
+                forget(it);
             }
             continue;
         }
+        const Sender sender{from, static_cast<quint16>(datagram.senderPort())};
         if (it != m_peers.end()) {
-            it->second = {{from, beacon->port}, nowMs()};
+            it->second = {{from, beacon->port}, sender, nowMs()};
             continue;
         }
-        if (m_peers.size() >= kMaxPeers) {
+        if (!makeRoom(sender)) {
             continue;
         }
-        m_peers.emplace(id, Seen{{from, beacon->port}, nowMs()});
+        m_peers.emplace(id, Seen{{from, beacon->port}, sender, nowMs()});
         if (datagram.senderPort() > 0) {
             sendBeacon(false, from, static_cast<quint16>(datagram.senderPort()));
         }
         Q_EMIT peerFound(beacon->peer);
     }
+}
+
+bool NearbyDiscovery::makeRoom(const Sender& sender) {
+    // The least recently heard peer of this sender, and of all.
+    auto ownOldest = m_peers.end();
+    auto oldest = m_peers.end();
+    std::size_t own = 0;
+    for (auto it = m_peers.begin(); it != m_peers.end(); ++it) {
+        if (it->second.sender == sender) {
+            ++own;
+            if (ownOldest == m_peers.end() ||
+                it->second.lastSeenMs < ownOldest->second.lastSeenMs) {
+                ownOldest = it;
+            }
+        }
+        if (oldest == m_peers.end() || it->second.lastSeenMs < oldest->second.lastSeenMs) {
+            oldest = it;
+        }
+    }
+    if (own >= kMaxPeersPerSender) {
+        forget(ownOldest);
+        return true;
+    }
+    if (m_peers.size() < kMaxPeers) {
+        return true;
+    }
+    if (nowMs() - oldest->second.lastSeenMs < kStaleAfter.count()) {
+        return false;
+    }
+    forget(oldest);
+    return true;
+}
+
+void NearbyDiscovery::forget(std::map<QString, Seen>::iterator peer) {
+    const QString id = peer->first;
+    m_peers.erase(peer);
+    Q_EMIT peerLost(id);
 }
 
 void NearbyDiscovery::broadcast(bool leaving) {

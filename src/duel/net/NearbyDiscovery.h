@@ -4,6 +4,11 @@
 // found with its first beacon (and answered at once with ours, so both sides know each other
 // without waiting for the next round) and lost when it says it leaves or falls silent for
 // kLostAfter. Only what the settings allow is sent to or heard from.
+//
+// A flood of made-up peers cannot keep real ones out: one sender (an address and the port its
+// beacons come from, which is one copy of the game) names at most kMaxPeersPerSender peers, and a
+// full table makes way for a newcomer by dropping the peer heard least recently once it has
+// stopped beaconing.
 
 #include <QHostAddress>
 #include <QObject>
@@ -22,8 +27,12 @@ class NearbyDiscovery : public QObject {
 public:
     static constexpr std::chrono::milliseconds kBeaconInterval{1000};
     static constexpr std::chrono::milliseconds kLostAfter{3500};
-    // Peers tracked at once; beacons of further ones are ignored until some are lost.
+    // Peers tracked at once; while every one of them is beaconing, further ones are ignored.
     static constexpr std::size_t kMaxPeers = 64;
+    // Peers one sender may name; a further one takes the place of its peer heard least recently.
+    static constexpr std::size_t kMaxPeersPerSender = 4;
+    // A peer not heard for this long has missed its beacon: the first to make way.
+    static constexpr std::chrono::milliseconds kStaleAfter{1500};
 
     struct Endpoint {
         QHostAddress address;
@@ -45,8 +54,14 @@ Q_SIGNALS:
     void peerLost(const QString& peerId);
 
 private:
+    struct Sender {
+        QHostAddress address;
+        quint16 port = 0;
+        friend bool operator==(const Sender&, const Sender&) = default;
+    };
     struct Seen {
         Endpoint endpoint;
+        Sender sender;
         std::int64_t lastSeenMs = 0;
     };
 
@@ -54,6 +69,9 @@ private:
     void readDatagrams();
     void sendBeacon(bool leaving, const QHostAddress& to, quint16 port);
     void broadcast(bool leaving);
+    // Whether a new peer of this sender may be listed, making room for it when it may.
+    bool makeRoom(const Sender& sender);
+    void forget(std::map<QString, Seen>::iterator peer);
 
     NearbySettings m_settings;
     duel::nearby::PeerHello m_self;
