@@ -50,7 +50,7 @@ void SoloDuelManager::startOnline(SoloHandMode mode, SoloDifficulty difficulty,
     setDuelMode(DuelMode::online);
     // Step 3 to 6.
     const std::optional<QString> remote = transport ? transport->remotePlayerName() : std::nullopt;
-    setOpponentName(remote.value_or(localizedString("OPPONENT")));
+    setOpponentName(remote ? DuelTransport::shownName(*remote) : localizedString("OPPONENT"));
     m_settingsMode = mode;
     m_settingsDifficulty = difficulty;
     setLocalSeat(transport && transport->isHost() ? 0 : 1);

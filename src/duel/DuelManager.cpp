@@ -459,7 +459,8 @@ void DuelManager::startOnlineDuel(DivozizViewModel* settingsSource, DuelTranspor
     // Step 4.
     const std::optional<QString> name = transport ? transport->remotePlayerName() : std::nullopt;
     replaceOpponent(std::make_unique<RemotePlayer>(
-        name && !name->isEmpty() ? *name : localizedString("Opponent"), transport));
+        name && !name->isEmpty() ? DuelTransport::shownName(*name) : localizedString("Opponent"),
+        transport));
     // Step 5. The ghost board shows the peer's play: it is not the player's, and earns nothing.
     if (settingsSource != nullptr) {
         m_playerVM->copyBoardSettings(*settingsSource);

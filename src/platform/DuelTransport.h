@@ -22,7 +22,23 @@ public:
     using MessageHandler = std::function<void(const duel::DuelMessage&)>;
     using DisconnectHandler = std::function<void()>;
 
+    // Characters of a peer's name that the game shows at most.
+    static constexpr qsizetype kMaxShownNameLength = 64;
+
     using QObject::QObject;
+
+    // A peer's name as the game keeps it for showing: its first kMaxShownNameLength characters,
+    // never cut inside a character.
+    static QString shownName(const QString& name) {
+        if (name.size() <= kMaxShownNameLength) {
+            return name;
+        }
+        qsizetype cut = kMaxShownNameLength;
+        if (name.at(cut - 1).isHighSurrogate()) {
+            cut -= 1;
+        }
+        return name.left(cut);
+    }
 
     // The other player's name to show; none while no peer is connected.
     virtual std::optional<QString> remotePlayerName() const = 0;

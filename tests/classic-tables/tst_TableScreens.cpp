@@ -13,6 +13,7 @@
 #include "classic-tables/SoloDuelSpectateController.h"
 #include "duel/BotPlayer.h"
 #include "foundation/AppLanguageStore.h"
+#include "support/MarkupName.h"
 #include "support/PairedTransport.h"
 #include "support/ViewTest.h"
 
@@ -166,6 +167,17 @@ private:
         const auto rings = ViewHarness::items(item(river), QString::fromLatin1(mark));
         return std::any_of(rings.begin(), rings.end(),
                            [](QQuickItem* r) { return r->isVisible(); });
+    }
+    // Both sides of an online hand play by the table's suggestions until it ends.
+    bool playBothOut(SoloDuelManager& peer) {
+        return advanceUntil(m_env->clock(), [&] {
+            for (SoloDuelManager* side : {m_duel.get(), &peer}) {
+                if (const auto move = suggestedLocalMove(*side)) {
+                    side->playLocalMove(*move);
+                }
+            }
+            return m_duel->stateName() == u"finished" && peer.stateName() == u"finished";
+        });
     }
     bool cardShows() const {
         QQuickItem* card = item("duelResult");
@@ -508,14 +520,7 @@ private Q_SLOTS:
             QCOMPARE(text("opponentThinking"), QStringLiteral("their turn"));
         }
         // Both play by the table's suggestions until the hand ends.
-        QVERIFY(advanceUntil(m_env->clock(), [&] {
-            for (SoloDuelManager* side : {m_duel.get(), &peer}) {
-                if (const auto move = suggestedLocalMove(*side)) {
-                    side->playLocalMove(*move);
-                }
-            }
-            return m_duel->stateName() == u"finished" && peer.stateName() == u"finished";
-        }));
+        QVERIFY(playBothOut(peer));
         QTRY_VERIFY(cardShows());
         QVERIFY(waitForArmedCard());
         // The peer asks: Accept and Decline.
@@ -548,6 +553,40 @@ private Q_SLOTS:
         m_view->click(item("playAgainButton"));
         QCOMPARE(counter("lobbyReturns"), 1);
         QCOMPARE(m_duel->stateName(), QStringLiteral("lobby"));
+    }
+
+    // An online opponent named with markup: the table's name plate, its status line and ticker,
+    // its river's caption and the result card draw the name as it stands and fetch nothing.
+    void theDuelOnlineWithAMarkupName() {
+        MarkupName name;
+        QVERIFY(open("duel"));
+        auto [host, guest] = PairedTransport::pair(QStringLiteral("Host Player"), name.name());
+        SoloDuelManager peer;
+        m_duel->startOnline(SoloHandMode::quick, SoloDifficulty::medium, host.get(), 1);
+        peer.startOnline(SoloHandMode::quick, SoloDifficulty::medium, guest.get(), 1);
+        QVERIFY(advanceUntil(
+            m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
+        // The peer opens: the ticker and the status line name it.
+        QVERIFY(advanceUntil(m_env->clock(), [&] {
+            return m_duel->lastEvent().value_or(QString()).contains(name.name(),
+                                                                    Qt::CaseInsensitive) &&
+                   !m_duel->isMyTurn();
+        }));
+        settle(100);
+        for (const char* shown : {"opponentName", "statusText", "eventText"}) {
+            QVERIFY2(text(shown).contains(name.name(), Qt::CaseInsensitive), shown);
+        }
+        MarkupName::Shown table = name.shownUnder(m_view->window()->contentItem());
+        QVERIFY2(table.items.size() >= 3 && table.asMarkup == 0,
+                 qPrintable(table.items.join(u',')));
+        QVERIFY(name.noRequestAfterFrames(*m_view));
+        // Played out: the result card names the peer on its line.
+        QVERIFY(playBothOut(peer));
+        QTRY_VERIFY(cardShows());
+        const MarkupName::Shown card = name.shownUnder(item("duelResult"));
+        QVERIFY2(card.items.size() >= 1 && card.asMarkup == 0, qPrintable(card.items.join(u',')));
+        QVERIFY(name.noRequestAfterFrames(*m_view));
+        QCOMPARE(name.requests(), 0);
     }
 
     // The texts follow the chosen language.

@@ -11,6 +11,7 @@
 #include "connect/ModelFixture.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/SoundManager.h"
+#include "support/MarkupName.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -658,6 +659,53 @@ private Q_SLOTS:
         QQuickItem* error = item(QStringLiteral("lobbyError"));
         QTRY_VERIFY(error->isVisible());
         QCOMPARE(error->property("textFormat").toInt(), 0);  // Text.PlainText
+    }
+
+    // A peer named with markup: the lobby's lists and matched line, the heads-up bar, the boards
+    // in both layouts and the result card draw the name as it stands and fetch nothing.
+    void aMarkupNameIsDrawnAsItStands() {
+        MarkupName peer;
+        // Each screen shows the name at least `atLeast` times, never as markup, fetching nothing.
+        const auto drawnAsItStands = [&](const char* screen, int atLeast) {
+            const MarkupName::Shown shown = peer.shownUnder(m_view->window()->contentItem());
+            const bool fetched = !peer.noRequestAfterFrames(*m_view);
+            if (shown.items.size() >= atLeast && shown.asMarkup == 0 && !fetched) {
+                return true;
+            }
+            qWarning().noquote() << screen << shown.items.join(QStringLiteral(", "))
+                                 << (fetched ? "fetched" : "");
+            return false;
+        };
+
+        QVERIFY(load("LobbyFixture.qml"));
+        QObject* multipeer = root()->property("multipeer").value<QObject*>();
+        multipeer->setProperty("discoveredPeers",
+                               peers({{"a", qPrintable(peer.name() + " ~1f2e")}}));
+        multipeer->setProperty("pendingInvitations", peers({{"b", qPrintable(peer.name())}}));
+        QTRY_VERIFY(item(QStringLiteral("challenger:b")) && item(QStringLiteral("nearbyPeer:a")));
+        QVERIFY(drawnAsItStands("lobby lists", 2));
+        multipeer->setProperty("pendingInvitations", QVariantList{});
+        multipeer->setProperty("isConnected", true);
+        multipeer->setProperty("remotePlayerName", peer.name() + QStringLiteral(" ~77aa"));
+        QTRY_VERIFY(item(QStringLiteral("matchedLine"))->isVisible());
+        QVERIFY(drawnAsItStands("lobby matched", 1));
+
+        QVERIFY(loadRace());
+        duel()->setProperty("duelModeName", QStringLiteral("online"));
+        duel()->setProperty("opponentLabel", peer.name());
+        QTRY_COMPARE(item(QStringLiteral("opponentName"))->property("text").toString(),
+                     peer.name());
+        QVERIFY(drawnAsItStands("heads-up bar and boards", 1));
+        duel()->setProperty("usePiPLayout", true);
+        QTRY_VERIFY(item(QStringLiteral("pipName")) &&
+                    item(QStringLiteral("pipName"))->isVisible());
+        QVERIFY(drawnAsItStands("picture in picture", 2));
+        for (const char* winner : {"opponent", "localPlayer"}) {
+            setState("finished", winner);
+            QTRY_VERIFY(item(QStringLiteral("duelResult")));
+            QVERIFY2(drawnAsItStands("result card", 1), winner);
+        }
+        QCOMPARE(peer.requests(), 0);
     }
 
     // Cancel stops matchmaking, disconnects and closes; hiding the lobby stops discovery unless

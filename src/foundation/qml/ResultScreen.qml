@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Divoziz.Foundation
 
-// The result card every mode ends on. It only draws what it is given.
+// The result card every mode ends on. It only draws what it is given, and draws every text as it
+// stands: a name in it may be a peer's.
 Item {
     id: root
     // One CJK character stamped behind the title (勝, 敗, 和, 胡, 終).
@@ -83,6 +84,7 @@ Item {
                                 id: badgeText
                                 anchors.centerIn: parent
                                 text: root.badge
+                                textFormat: Text.PlainText
                                 color: Theme.sealRed
                                 font.family: Theme.serif
                                 font.pixelSize: 18
@@ -109,6 +111,7 @@ Item {
                             objectName: "resultTitle"
                             width: Math.min(implicitWidth, Math.max(200, root.width * 0.9))
                             text: root.title
+                            textFormat: Text.PlainText
                             color: root.titleColor
                             font.family: Theme.serif
                             font.pixelSize: root.titleSize
@@ -140,6 +143,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 560)
             text: root.subtitle
+            textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.85)
             font.family: Theme.serif
             font.pixelSize: 16
@@ -194,6 +198,7 @@ Item {
                         Text {
                             visible: !!section.modelData.header
                             text: section.modelData.header || ""
+                            textFormat: Text.PlainText
                             color: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.7)
                             font.family: Theme.serif
                             font.pixelSize: 12
@@ -210,6 +215,7 @@ Item {
                                 spacing: 16
                                 Text {
                                     text: row.modelData.label
+                                    textFormat: Text.PlainText
                                     color: Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.7)
                                     font.family: Theme.serif
                                     font.pixelSize: row.textSize
@@ -221,6 +227,7 @@ Item {
                                 }
                                 Text {
                                     text: row.modelData.value
+                                    textFormat: Text.PlainText
                                     color: Theme.sealRed
                                     font.family: Theme.serif
                                     font.pixelSize: row.textSize
@@ -253,6 +260,7 @@ Item {
                         required property int index
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData
+                        textFormat: Text.PlainText
                         color: index === 0 ? Theme.sealRed
                                            : Qt.rgba(Theme.sealRed.r, Theme.sealRed.g, Theme.sealRed.b, 0.75)
                         font.family: Theme.serif
