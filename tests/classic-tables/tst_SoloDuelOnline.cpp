@@ -125,6 +125,17 @@ private Q_SLOTS:
         m_env.reset();
     }
 
+    // A peer's name is kept to 64 characters, never cut inside one.
+    void aLongPeerNameIsKeptToSixtyFourCharacters() {
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x80\x84");  // two UTF-16 units
+        std::tie(m_hostLink, m_guestLink) =
+            PairedTransport::pair(QString(63, u'h') + emoji, QString(300, u'g'));
+        m_host->startOnline(SoloHandMode::quick, SoloDifficulty::easy, m_hostLink.get(), 0);
+        m_guest->startOnline(SoloHandMode::quick, SoloDifficulty::easy, m_guestLink.get(), 0);
+        QCOMPARE(m_host->opponentName(), QString(64, u'g'));
+        QCOMPARE(m_guest->opponentName(), QString(63, u'h'));
+    }
+
     // The host deals and waits; the guest deals from the seed and answers; both start only
     // after ready and startRace.
     void theSeedHandshake() {

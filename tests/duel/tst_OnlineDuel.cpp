@@ -155,6 +155,18 @@ private Q_SLOTS:
         m_env.reset();
     }
 
+    // A peer's name is kept to 64 characters, never cut inside one.
+    void aLongPeerNameIsKeptToSixtyFourCharacters() {
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x80\x84");  // two UTF-16 units
+        m_link = std::make_unique<PairedLink>(QString(63, u'h') + emoji + QStringLiteral("!"),
+                                              QString(300, u'g'));
+        m_host = std::make_unique<Side>(m_link->host);
+        m_guest = std::make_unique<Side>(m_link->guest);
+        startBoth();
+        QCOMPARE(m_host->duel->opponentLabel(), QString(64, u'g'));
+        QCOMPARE(m_guest->duel->opponentLabel(), QString(63, u'h'));
+    }
+
     // The host's settings and seed, all 64 bits of it, reach the guest: both race one board, and
     // each side's ghost is that board too. The environment stays each side's own.
     void handshakeDealsTheHostsBoardOnBothSides_data() {
