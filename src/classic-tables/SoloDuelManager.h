@@ -61,6 +61,8 @@ class SoloDuelManager : public QObject {
     Q_PROPERTY(bool botThinking READ botThinking NOTIFY botThinkingChanged)
     Q_PROPERTY(bool spectating READ spectating NOTIFY spectatingChanged)
     Q_PROPERTY(bool rematchTimedOut READ rematchTimedOut NOTIFY rematchTimedOutChanged)
+    // Whether the transport of an online game still has its peer.
+    Q_PROPERTY(bool transportConnected READ isTransportConnected NOTIFY transportConnectedChanged)
     Q_PROPERTY(int botLevel READ botLevel WRITE setBotLevel NOTIFY botLevelChanged)
     // The ticker in the chosen language, "" before the first hand.
     Q_PROPERTY(QString lastEvent READ lastEventText NOTIFY lastEventChanged)
@@ -145,8 +147,7 @@ public:
     // GameCenterManager): the Solo model's hand and difficulty, a first seat drawn at random
     // (it matters only on the host). Anything else than a duel transport starts nothing.
     Q_INVOKABLE void startOnlineDuel(QObject* transport, SoloGameModel* game);
-    // Whether the transport of an online game still has its peer.
-    Q_INVOKABLE bool isTransportConnected() const;
+    bool isTransportConnected() const { return m_transportConnected; }
     Q_INVOKABLE void requestRematch();
     Q_INVOKABLE void acceptRematch();
     Q_INVOKABLE void declineRematch();
@@ -193,6 +194,7 @@ Q_SIGNALS:
     void botThinkingChanged();
     void spectatingChanged();
     void rematchTimedOutChanged();
+    void transportConnectedChanged();
     void botLevelChanged();
     void lastEventChanged();
     // Whose move it is may have changed (match, state, watching or seat).
@@ -249,6 +251,9 @@ private:
     void sendMove(const SoloDuelAction& action);
     void armHandshakeTimeout();
     void armRematchTimeout();
+    // Holds the transport (or none) and follows its connection.
+    void setTransport(DuelTransport* transport);
+    void setTransportConnected(bool connected);
 
     void setState(DuelState state);
     void setDuelMode(DuelMode mode);
@@ -275,6 +280,9 @@ private:
     std::optional<DuelWinner> m_lastWinner;
     int m_durationSeconds = 0;
     QPointer<DuelTransport> m_transport;
+    bool m_transportConnected = false;
+    QMetaObject::Connection m_transportConnection;
+    QMetaObject::Connection m_transportGone;
     TaskSlot m_botTask;
     TaskSlot m_autoDrawTask;
     TaskSlot m_handshakeTask;

@@ -46,7 +46,7 @@ void SoloDuelManager::startOnline(SoloHandMode mode, SoloDifficulty difficulty,
                                   DuelTransport* transport, int firstSeat) {
     // Step 1 and 2.
     cancelTasks();
-    m_transport = transport;
+    setTransport(transport);
     setDuelMode(DuelMode::online);
     // Step 3 to 6.
     const std::optional<QString> remote = transport ? transport->remotePlayerName() : std::nullopt;
@@ -87,8 +87,28 @@ void SoloDuelManager::startOnlineDuel(QObject* transport, SoloGameModel* game) {
     startOnline(mode, difficulty, duelTransport, static_cast<int>(randomBelow(2)));
 }
 
-bool SoloDuelManager::isTransportConnected() const {
-    return m_transport && m_transport->isConnected();
+void SoloDuelManager::setTransport(DuelTransport* transport) {
+    if (m_transport != transport) {
+        QObject::disconnect(m_transportConnection);
+        QObject::disconnect(m_transportGone);
+        m_transport = transport;
+        if (transport) {
+            m_transportConnection = connect(
+                transport, &DuelTransport::isConnectedChanged, this,
+                [this] { setTransportConnected(m_transport && m_transport->isConnected()); });
+            // A transport being destroyed can no longer be asked.
+            m_transportGone = connect(transport, &QObject::destroyed, this,
+                                      [this] { setTransportConnected(false); });
+        }
+    }
+    setTransportConnected(transport && transport->isConnected());
+}
+
+void SoloDuelManager::setTransportConnected(bool connected) {
+    if (m_transportConnected != connected) {
+        m_transportConnected = connected;
+        Q_EMIT transportConnectedChanged();
+    }
 }
 
 void SoloDuelManager::hostSendSeed(int firstSeat) {
@@ -399,7 +419,7 @@ void SoloDuelManager::detachTransport() {
         return;
     }
     DuelTransport* transport = m_transport;
-    m_transport.clear();
+    setTransport(nullptr);
     transport->setOnMessageReceived({});
     transport->setOnPlayerDisconnected({});
     transport->disconnect();

@@ -589,6 +589,41 @@ private Q_SLOTS:
         QCOMPARE(name.requests(), 0);
     }
 
+    // PLAY AGAIN on a connected online card asks the peer for another hand instead of leaving.
+    // Both sides press it before either request arrives: each pays once and the next hand is
+    // dealt on both.
+    void theDuelOnlinePlayedAgainOnBothSides() {
+        QVERIFY(open("duel"));
+        auto [host, guest] = PairedTransport::pair();
+        host->setDelay(std::chrono::milliseconds(50));
+        guest->setDelay(std::chrono::milliseconds(50));
+        SoloDuelManager peer;
+        m_duel->startOnline(SoloHandMode::quick, SoloDifficulty::medium, guest.get(), 0);
+        peer.startOnline(SoloHandMode::quick, SoloDifficulty::medium, host.get(), 0);
+        QVERIFY(playBothOut(peer));
+        QTRY_VERIFY(cardShows());
+        QVERIFY(waitForArmedCard());
+        QVERIFY(m_duel->isTransportConnected());
+        const auto firstWall = m_duel->match()->wall;
+        const qint64 before = TableEnvironment::orbs();
+
+        m_view->click(item("playAgainButton"));
+        settle();
+        QCOMPARE(m_duel->stateName(), QStringLiteral("rematchWaiting"));
+        QVERIFY(shows("cancelRematchButton"));
+        peer.requestRematch();
+        QVERIFY(advanceUntil(
+            m_env->clock(),
+            [&] { return m_duel->stateName() == u"racing" && peer.stateName() == u"racing"; }, 5));
+        QTRY_VERIFY(!cardShows());
+        QCOMPARE(counter("lobbyReturns"), 0);
+        // One fee for each side, both from this process's one ledger.
+        QCOMPARE(TableEnvironment::orbs(), before - 2 * EconomyManager::kDuelFee);
+        QVERIFY(m_duel->match()->wall == peer.match()->wall);
+        QVERIFY(m_duel->match()->wall != firstWall);
+        QVERIFY(m_duel->isTransportConnected());
+    }
+
     // The texts follow the chosen language.
     void theDuelInOtherLanguages_data() {
         QTest::addColumn<int>("language");

@@ -9,6 +9,8 @@
 //   state           one line of JSON: route, duel, the nearby transport, board digests
 //   pair            the ids of a matchable pair on the duel's own board, or "none"
 //   move            clicks the Classic duel table's suggested move ("ok"), or "none"
+//   hold            keeps what the peer sends from the game, as if it were still on its way
+//   release         hands what was kept to the game in order ("ok N": N messages)
 //   grab NAME       keeps a picture of the window when DIVOZIZ_GRAB_DIR is set
 //   quit            ends the process
 #include <unistd.h>
@@ -20,6 +22,8 @@
 #include <QSocketNotifier>
 #include <QStringList>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "TableClicks.h"
 #include "classic-tables/SoloDuelManager.h"
@@ -75,6 +79,12 @@ QString digest(const SoloDuelManager& table) {
     return QString::fromLatin1(
         QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16));
 }
+
+// Stands in for the game's message handler while held: keeps each message for the release.
+struct HoldingHandler {
+    std::shared_ptr<std::vector<duel::DuelMessage>> kept;
+    void operator()(const duel::DuelMessage& message) const { kept->push_back(message); }
+};
 
 QJsonArray peerIds(const QVariantList& peers) {
     QJsonArray ids;
@@ -162,6 +172,11 @@ private:
             QTest::qWait(50);  // buttons that have just appeared are placed on the next frame
             reply(tables::clicks::clickSuggestedMove(m_view, *table()) ? QStringLiteral("ok")
                                                                        : QStringLiteral("none"));
+        } else if (command == u"hold") {
+            hold();
+            reply(QStringLiteral("ok"));
+        } else if (command == u"release") {
+            reply(QStringLiteral("ok %1").arg(release()));
         } else if (command == u"grab") {
             m_view.grabAndKeep(argument);
             reply(QStringLiteral("ok"));
@@ -171,6 +186,32 @@ private:
         } else {
             reply(QStringLiteral("unknown ") + command);
         }
+    }
+
+    void hold() {
+        MultipeerManager* transport = nearby();
+        if (transport->onMessageReceived().target<HoldingHandler>()) {
+            return;
+        }
+        m_heldHandler = transport->onMessageReceived();
+        transport->setOnMessageReceived(HoldingHandler{m_held});
+    }
+    // The game's own handler comes back (unless it has put another in place meanwhile), then
+    // gets each kept message through whichever handler is installed when its turn comes.
+    qsizetype release() {
+        MultipeerManager* transport = nearby();
+        if (transport->onMessageReceived().target<HoldingHandler>()) {
+            transport->setOnMessageReceived(m_heldHandler);
+        }
+        m_heldHandler = {};
+        std::vector<duel::DuelMessage> kept;
+        kept.swap(*m_held);
+        for (const duel::DuelMessage& message : kept) {
+            if (auto handler = transport->onMessageReceived()) {
+                handler(message);
+            }
+        }
+        return static_cast<qsizetype>(kept.size());
     }
 
     QJsonObject state() const {
@@ -196,12 +237,16 @@ private:
             {QStringLiteral("tableWinner"), table()->winnerName()},
             {QStringLiteral("tableMode"), table()->duelModeName()},
             {QStringLiteral("hand"), digest(*table())},
+            {QStringLiteral("held"), static_cast<qint64>(m_held->size())},
         };
     }
 
     ViewHarness& m_view;
     QSocketNotifier m_input;
     QByteArray m_pending;
+    std::shared_ptr<std::vector<duel::DuelMessage>> m_held =
+        std::make_shared<std::vector<duel::DuelMessage>>();
+    DuelTransport::MessageHandler m_heldHandler;
 };
 
 }  // namespace

@@ -3,9 +3,9 @@
 // the duel lobby, one invites and the other accepts, both pay the fee and race the same board,
 // each sees the other's play on its ghost board, and the first to clear wins on both screens.
 // MAIN MENU then ends the duel on both sides. The Classic duel the same way: found in its own
-// lobby, the same hand dealt on both sides and played by clicks to mirrored winners. The test
-// steers each copy through its standard
-// input (see DuelPeerProcess.cpp) and plays its board by clicking tiles.
+// lobby, the same hand dealt on both sides and played by clicks to mirrored winners, then either
+// left from the menu or played again from both cards. The test steers each copy through its
+// standard input (see DuelPeerProcess.cpp) and plays its board by clicking tiles.
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,6 +145,53 @@ void openLobbies(Copy& ann, Copy& bo, const QString& mode, QString& annId, QStri
     EVENTUALLY(lists(bo.state(), "peers", annId));
 }
 
+// Bo invites Ann from the Classic duel lobby; both pay, Bo deals the same hand to both, and each
+// plays its side by clicking what its table suggests until the hand is over on both, with
+// mirrored winners and Ann's card ready for a click.
+void playClassicHand(Copy& ann, Copy& bo) {
+    QString annId;
+    QString boId;
+    openLobbies(ann, bo, QStringLiteral("soloDuel"), annId, boId);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(bo.ask(QStringLiteral("click nearbyPeer:") + annId), QStringLiteral("ok"));
+    EVENTUALLY(lists(ann.state(), "invitations", boId));
+    QCOMPARE(ann.ask(QStringLiteral("click challenger:%1/acceptButton").arg(boId)),
+             QStringLiteral("ok"));
+
+    // Both pay, Bo (the inviter) deals, both hold the same hand.
+    EVENTUALLY(ann.get("table") == u"racing");
+    EVENTUALLY(bo.get("table") == u"racing");
+    const QJsonObject annStart = ann.state();
+    for (const QJsonObject& start : {annStart, bo.state()}) {
+        QCOMPARE(start.value(u"tableMode").toString(), QStringLiteral("online"));
+        QCOMPARE(start.value(u"route").toString(), QStringLiteral("soloDuel"));
+        QCOMPARE(start.value(u"orbs").toInt(), 15);
+        QVERIFY(!start.value(u"hand").toString().isEmpty());
+    }
+    EVENTUALLY(ann.get("hand") == bo.get("hand"));
+    ann.ask(QStringLiteral("grab two-copies-classic-ann"));
+
+    QElapsedTimer hand;
+    hand.start();
+    const auto over = [](Copy& copy) { return copy.get("table") == u"finished"; };
+    while (hand.elapsed() < 300000 && !(over(ann) && over(bo))) {
+        if (ann.ask(QStringLiteral("move")) != u"ok" && bo.ask(QStringLiteral("move")) != u"ok") {
+            QTest::qWait(100);  // a move on its way to the other copy, or an automatic draw
+        }
+    }
+    EVENTUALLY(over(ann) && over(bo));
+    const QJsonObject annEnd = ann.state();
+    const QJsonObject boEnd = bo.state();
+    QCOMPARE(annEnd.value(u"hand").toString(), boEnd.value(u"hand").toString());
+    const QString annWon = annEnd.value(u"tableWinner").toString();
+    const QString boWon = boEnd.value(u"tableWinner").toString();
+    QVERIFY2(annWon == u"tie" ? boWon == u"tie" : (annWon != boWon && boWon != u"tie"),
+             qPrintable(annWon + u' ' + boWon));
+    EVENTUALLY(ann.state().value(u"cardArmed").toBool());
+}
+
 class TwoCopiesTest : public QObject {
     Q_OBJECT
 
@@ -226,50 +273,10 @@ private Q_SLOTS:
         const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
         Copy ann(QStringLiteral("ann"), nearby);
         Copy bo(QStringLiteral("bo"), nearby);
-        // Bo invites from the Classic duel lobby, Ann accepts.
-        QString annId;
-        QString boId;
-        openLobbies(ann, bo, QStringLiteral("soloDuel"), annId, boId);
+        playClassicHand(ann, bo);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QCOMPARE(bo.ask(QStringLiteral("click nearbyPeer:") + annId), QStringLiteral("ok"));
-        EVENTUALLY(lists(ann.state(), "invitations", boId));
-        QCOMPARE(ann.ask(QStringLiteral("click challenger:%1/acceptButton").arg(boId)),
-                 QStringLiteral("ok"));
-
-        // Both pay, Bo (the inviter) deals, both hold the same hand.
-        EVENTUALLY(ann.get("table") == u"racing");
-        EVENTUALLY(bo.get("table") == u"racing");
-        const QJsonObject annStart = ann.state();
-        for (const QJsonObject& start : {annStart, bo.state()}) {
-            QCOMPARE(start.value(u"tableMode").toString(), QStringLiteral("online"));
-            QCOMPARE(start.value(u"route").toString(), QStringLiteral("soloDuel"));
-            QCOMPARE(start.value(u"orbs").toInt(), 15);
-            QVERIFY(!start.value(u"hand").toString().isEmpty());
-        }
-        EVENTUALLY(ann.get("hand") == bo.get("hand"));
-        ann.ask(QStringLiteral("grab two-copies-classic-ann"));
-
-        // Each plays its side by clicking what its table suggests, until the hand is over.
-        QElapsedTimer hand;
-        hand.start();
-        const auto over = [](Copy& copy) { return copy.get("table") == u"finished"; };
-        while (hand.elapsed() < 300000 && !(over(ann) && over(bo))) {
-            if (ann.ask(QStringLiteral("move")) != u"ok" &&
-                bo.ask(QStringLiteral("move")) != u"ok") {
-                QTest::qWait(100);  // a move on its way to the other copy, or an automatic draw
-            }
-        }
-        EVENTUALLY(over(ann) && over(bo));
-        const QJsonObject annEnd = ann.state();
-        const QJsonObject boEnd = bo.state();
-        QCOMPARE(annEnd.value(u"hand").toString(), boEnd.value(u"hand").toString());
-        const QString annWon = annEnd.value(u"tableWinner").toString();
-        const QString boWon = boEnd.value(u"tableWinner").toString();
-        QVERIFY2(annWon == u"tie" ? boWon == u"tie" : (annWon != boWon && boWon != u"tie"),
-                 qPrintable(annWon + u' ' + boWon));
-        EVENTUALLY(ann.state().value(u"cardArmed").toBool());
         ann.ask(QStringLiteral("grab two-copies-classic-ann-finished"));
 
         // MAIN MENU on Ann's card: the connection goes, Bo's table stays finished.
@@ -278,6 +285,43 @@ private Q_SLOTS:
         QCOMPARE(ann.get("table"), QStringLiteral("lobby"));
         EVENTUALLY(!bo.state().value(u"connected").toBool());
         QCOMPARE(bo.get("table"), QStringLiteral("finished"));
+        QCOMPARE(ann.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+        QCOMPARE(bo.ask(QStringLiteral("quit")), QStringLiteral("bye"));
+    }
+
+    // PLAY AGAIN on both cards while the copies are still connected: the two requests cross,
+    // each copy pays the fee once, and the next hand is dealt on both.
+    void twoCopiesPlayAClassicRematch() {
+        const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
+        Copy ann(QStringLiteral("ann"), nearby);
+        Copy bo(QStringLiteral("bo"), nearby);
+        playClassicHand(ann, bo);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString firstHand = ann.get("hand");
+        EVENTUALLY(bo.state().value(u"cardArmed").toBool());
+        // Bo's table hears Ann's request only after Bo has pressed too, as when both press at
+        // once and the requests pass each other on the way.
+        QCOMPARE(bo.ask(QStringLiteral("hold")), QStringLiteral("ok"));
+        QCOMPARE(ann.ask(QStringLiteral("click playAgainButton")), QStringLiteral("ok"));
+        QCOMPARE(ann.get("table"), QStringLiteral("rematchWaiting"));
+        EVENTUALLY(bo.state().value(u"held").toInt() == 1);
+        QCOMPARE(bo.ask(QStringLiteral("click playAgainButton")), QStringLiteral("ok"));
+        QCOMPARE(bo.get("table"), QStringLiteral("rematchWaiting"));
+        QCOMPARE(bo.ask(QStringLiteral("release")), QStringLiteral("ok 1"));
+
+        EVENTUALLY(ann.get("table") == u"racing");
+        EVENTUALLY(bo.get("table") == u"racing");
+        EVENTUALLY(ann.get("hand") == bo.get("hand"));
+        for (const QJsonObject& again : {ann.state(), bo.state()}) {
+            QCOMPARE(again.value(u"route").toString(), QStringLiteral("soloDuel"));
+            QCOMPARE(again.value(u"tableMode").toString(), QStringLiteral("online"));
+            QVERIFY(again.value(u"connected").toBool());
+            QCOMPARE(again.value(u"orbs").toInt(), 10);
+            QVERIFY(again.value(u"hand").toString() != firstHand);
+        }
+        ann.ask(QStringLiteral("grab two-copies-classic-rematch-ann"));
         QCOMPARE(ann.ask(QStringLiteral("quit")), QStringLiteral("bye"));
         QCOMPARE(bo.ask(QStringLiteral("quit")), QStringLiteral("bye"));
     }

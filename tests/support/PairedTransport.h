@@ -105,12 +105,16 @@ public:
 
 private:
     void dropConnection() {
+        const bool was = m_connected;
         m_connected = false;
         ++m_generation;  // what is still on its way here is lost
         if (m_peer) {
             m_peer->m_peer = nullptr;  // and nothing more reaches this side
         }
         m_peer = nullptr;
+        if (was) {
+            Q_EMIT isConnectedChanged();
+        }
     }
 
     bool m_isHost;
