@@ -1,5 +1,6 @@
 #include "connect/DivozizViewModel.h"
 
+#include <QDebug>
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
@@ -135,14 +136,24 @@ void DivozizViewModel::advanceRoom(const std::set<GameEnvironment>& excluding) {
     applyRoomBackground();
 }
 
-void DivozizViewModel::advanceRoomExcluding(const QStringList& environmentNames) {
+bool DivozizViewModel::advanceRoomExcluding(const QStringList& environmentNames) {
     std::set<GameEnvironment> excluding;
     for (const QString& name : environmentNames) {
-        if (const auto environment = scenery::environmentFromRawName(name.toStdString())) {
-            excluding.insert(*environment);
+        const auto environment = scenery::environmentFromRawName(name.toStdString());
+        if (!environment) {
+            // A caller that names no environment would exclude nothing without knowing it.
+#ifndef QT_NO_DEBUG
+            qWarning().noquote() << QStringLiteral(
+                                        "[DivozizViewModel] advanceRoomExcluding: \"%1\" is no "
+                                        "environment; the room stays")
+                                        .arg(name);
+#endif
+            return false;
         }
+        excluding.insert(*environment);
     }
     advanceRoom(excluding);
+    return true;
 }
 
 void DivozizViewModel::applyRoomBackground() {

@@ -157,9 +157,9 @@ public:
     // --- Rooms and settings
     // Moves to the next room of the rotation; the rotation never visits an excluded environment.
     void advanceRoom(const std::set<GameEnvironment>& excluding);
-    // The same with environments by raw name ("Snow Temple"), for QML; a name that is no
-    // environment's excludes nothing.
-    Q_INVOKABLE void advanceRoomExcluding(const QStringList& environmentNames);
+    // The same with environments by raw name ("Snow Temple"), for QML. A list holding anything
+    // else than a raw name is refused: false, and the room stays.
+    Q_INVOKABLE bool advanceRoomExcluding(const QStringList& environmentNames);
     Q_INVOKABLE void applyRoomBackground();
     void applyBoardSettings(const PendingBoardSettings& settings);
     std::optional<PendingBoardSettings> pendingBoardSettings() const { return m_pending; }

@@ -1,8 +1,10 @@
 // The two Classic table screens and the four-player lobby over real table managers, with hands
 // set up by hand: every phase's status text and buttons, the marks on the rivers and the hand,
 // the paid hint, the end of a hand with its bursts and result card, playing again and leaving,
-// the watched bot game, the online overlays and rematch controls, and no QML warning anywhere.
+// the watched bot game, the online overlays and rematch controls, the felt's room at each hand,
+// and no QML warning anywhere.
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "TableManagerFixture.h"
 #include "classic-solo/SoloGameModel.h"
 #include "classic-tables/SoloDuelSpectateController.h"
+#include "connect/DivozizViewModel.h"
 #include "duel/BotPlayer.h"
 #include "foundation/AppLanguageStore.h"
 #include "support/MarkupName.h"
@@ -929,6 +932,37 @@ private Q_SLOTS:
         QCOMPARE(counter("starts"), 1);
         m_view->click(item("lobbyCancel"));
         QCOMPARE(counter("cancels"), 1);
+    }
+
+    // Every new hand at either table moves the felt on to another room, never to the Snow
+    // Temple.
+    void newHandsNeverMoveTheFeltToTheSnowTemple_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("two players") << QStringLiteral("duel");
+        QTest::newRow("four players") << QStringLiteral("four");
+    }
+    void newHandsNeverMoveTheFeltToTheSnowTemple() {
+        QFETCH(QString, screen);
+        QVERIFY(open(screen.toLatin1().constData()));
+        auto* vm = qobject_cast<DivozizViewModel*>(root()->property("vm").value<QObject*>());
+        QVERIFY(vm);
+        QSet<QString> rooms;
+        for (int hand = 0; hand < 200; ++hand) {
+            const QString before = vm->currentBackground();
+            if (screen == u"duel") {
+                m_duel->createMatch(tables::newSeed(), hand % 2);
+            } else {
+                m_four->newGame(hand % 4);
+            }
+            QVERIFY2(
+                vm->currentEnvironment() != DivozizViewModel::GameEnvironment::snowTemple,
+                qPrintable(QStringLiteral("hand %1: %2").arg(hand).arg(vm->currentBackground())));
+            QVERIFY(vm->currentBackground() != before);
+            rooms.insert(vm->currentBackground());
+        }
+        // Every room of the other three environments comes round.
+        QCOMPARE(rooms.size(), 13);
+        m_four->stop();
     }
 
     // Both tables mid-hand at the two usual window sizes and a tiny one: the canvas scales as a

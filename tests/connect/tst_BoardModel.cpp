@@ -200,6 +200,34 @@ private Q_SLOTS:
         }
     }
 
+    // From QML the environments to leave out come by raw name; a list with anything else in it
+    // (an index, a misspelt name) is refused and the room stays, so that no caller excludes
+    // nothing without knowing it.
+    void roomRotationByNameRefusesWhatIsNoName_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a raw name") << QStringList{QStringLiteral("Snow Temple")} << true;
+        QTest::newRow("none") << QStringList{} << true;
+        QTest::newRow("an index") << QStringList{QStringLiteral("3")} << false;
+        QTest::newRow("a name and a misspelt one")
+            << QStringList{QStringLiteral("Snow Temple"), QStringLiteral("snow temple")} << false;
+    }
+    void roomRotationByNameRefusesWhatIsNoName() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, accepted);
+        ConnectAssets::replacePictureLookupForTests([](const QString&) { return true; });
+        DivozizViewModel vm;
+        const QString before = vm.currentBackground();
+        QCOMPARE(vm.advanceRoomExcluding(names), accepted);
+        QCOMPARE(vm.currentBackground() != before, accepted);
+        if (accepted && !names.isEmpty()) {
+            for (int i = 0; i < 40; ++i) {
+                vm.advanceRoomExcluding(names);
+                QVERIFY(vm.currentEnvironment() != GameEnvironment::snowTemple);
+            }
+        }
+    }
+
     void roomRotationWithEveryEnvironmentLeftOutChangesNothing() {
         DivozizViewModel vm;
         vm.setBackgroundVariant(2);

@@ -168,7 +168,7 @@ Item {
         // Each hand moves the felt on to the next room, never to the Snow Temple.
         function onHandDealt() {
             if (view.vm)
-                view.vm.advanceRoomExcluding([3])
+                view.vm.advanceRoomExcluding(["Snow Temple"])
         }
     }
     Timer {
