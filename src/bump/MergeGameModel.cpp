@@ -66,7 +66,7 @@ void MergeGameModel::newGame(const MergeMode& mode, std::optional<std::uint64_t>
     newBoardGeneration();
     // Step 6 to 8.
     m_history.clear();
-    m_botMoved = false;
+    m_settlingBotMove = false;
     setOutcome(MergeOutcome::playing);
     setReachedWin(false);
     setShowWinBanner(false);
@@ -164,10 +164,7 @@ void MergeGameModel::move(MergeDirection direction) {
         SoundManager::shared().playEffect(SoundEffect::error);
         return;
     }
-    if (m_botDriven) {
-        m_botMoved = true;
-        setAssisted(true);
-    }
+    m_settlingBotMove = m_botDriven;
     // Step 6 and 7.
     m_history.push_back(std::move(snapshot));
     if (m_history.size() > kHistoryLimit) {

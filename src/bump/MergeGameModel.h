@@ -8,8 +8,9 @@
 // slide. Undo and Hint cost 1 Orb each outside Zen.
 //
 // The bot plays the same model with `botDriven` set: its moves have every effect of the player's
-// but never reach the player's stored progress, rewards or review counters, nor does any later
-// move of a game the bot has moved in.
+// but their settlements never reach the player's stored progress, rewards or review counters.
+// Once the player takes over, the settlements of the player's own moves count again; the bot's
+// moves are no Undo or Hint, so they leave `assisted` alone.
 //
 // Every delay runs on the Scheduler and holds the model weakly. A settlement carries the game it
 // belongs to and a hint the board generation it was asked for, so neither lands on a newer board.
@@ -142,8 +143,6 @@ public:
 
     void setBotDriven(bool driven);
     bool botDriven() const { return m_botDriven; }
-    // The bot made a move in this game: nothing of it counts for the player any more.
-    bool botMovedInGame() const { return m_botMoved; }
 
     // Puts a position on the board of the current game (tests and tools): the history, the
     // pending move and the hint go, the tiles are rebuilt and the suits count as seen up to the
@@ -234,8 +233,9 @@ private:
     void rescueZen();
     void playQueuedMove();
 
-    // Whether the player's progress, rewards and review counters may hear of this game.
-    bool countsForPlayer() const { return !m_botDriven && !m_botMoved; }
+    // Whether the player's progress, rewards and review counters may hear of the move settling:
+    // not while the bot drives, nor for a move the bot played before the player took over.
+    bool countsForPlayer() const { return !m_botDriven && !m_settlingBotMove; }
     MergeProgress& progress() const { return m_progress; }
     void rebuildTiles(TileTransition transition);
     void publishTiles(std::vector<MergeBoardTile> tiles, TileTransition transition);
@@ -279,7 +279,8 @@ private:
     int m_earnedStars = 0;
     bool m_isNewBest = false;
     bool m_botDriven = false;
-    bool m_botMoved = false;
+    // The move whose settlement is due was played while the bot drove.
+    bool m_settlingBotMove = false;
     std::function<void()> m_onNewGame;
     bool m_hintPending = false;
     std::vector<MergeGame::Snapshot> m_history;

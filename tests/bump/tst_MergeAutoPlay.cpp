@@ -125,7 +125,8 @@ void MergeAutoPlayTest::botPlaysTheSearchDirectionWithoutSpendingOrbs() {
     QVERIFY(waitFor([&] { return moved.count() == 1; }));
     QCOMPARE(moved.first().first().value<D>(), *bestMergeDirection(asked));
     QCOMPARE(env().orbs(), 3);
-    QVERIFY(model().botMovedInGame());
+    // The bot's moves are no Undo or Hint.
+    QVERIFY(!model().assisted());
     bot().stop();
     QVERIFY(!model().botDriven());
 }

@@ -89,8 +89,8 @@ private Q_SLOTS:
     void newGameResetsTheGameAndCallsTheHook();
     void newGameWithinTheSlideDropsTheOldSettlement();
     void newClassicBestIsStoredAtOnce();
-    void botMovesKeepTheGameFromThePlayer_data();
-    void botMovesKeepTheGameFromThePlayer();
+    void botMovesEarnNothingButThePlayersLaterMovesDo_data();
+    void botMovesEarnNothingButThePlayersLaterMovesDo();
     void botGameShowsTheToastButPaysNoBonus();
     void labEffectsLeaveTheGameAlone();
 };
@@ -684,14 +684,21 @@ void MergeGameModelTest::newClassicBestIsStoredAtOnce() {
     QCOMPARE(env().progress().best(4), 5001);
 }
 
-void MergeGameModelTest::botMovesKeepTheGameFromThePlayer_data() {
+void MergeGameModelTest::botMovesEarnNothingButThePlayersLaterMovesDo_data() {
     QTest::addColumn<bool>("journey");
-    QTest::newRow("journey") << true;
-    QTest::newRow("classic") << false;
+    QTest::addColumn<bool>("playerWins");
+    QTest::newRow("journey won by the bot") << true << false;
+    QTest::newRow("journey won by the player after the bot") << true << true;
+    QTest::newRow("classic 8 Wan by the bot") << false << false;
+    QTest::newRow("classic 8 Wan by the player after the bot") << false << true;
 }
 
-void MergeGameModelTest::botMovesKeepTheGameFromThePlayer() {
+// The bot's help is no Undo or Hint, and only the settlement of a move the bot played keeps its
+// rewards from the player: once the player takes over, the player's own moves count. A player
+// who let the bot play once and then wins a Journey level earns its stars and the next level.
+void MergeGameModelTest::botMovesEarnNothingButThePlayersLaterMovesDo() {
     QFETCH(bool, journey);
+    QFETCH(bool, playerWins);
     const MergeMode mode =
         journey ? MergeMode::journey(*MergeLevelSpec::withId(4)) : MergeMode::classic(4);
     // 1 Wan is level 4's goal; the 8 Wan wins Classic. Both sit one move away.
@@ -700,36 +707,38 @@ void MergeGameModelTest::botMovesKeepTheGameFromThePlayer() {
     play(mode, position(cells, 0, 100));
     const qint64 winsBefore = env().humanWins();
 
-    // The bot makes one move, then the player takes over and makes the winning one.
     model().setBotDriven(true);
-    model().move(D::down);
-    settle();
-    model().setBotDriven(false);
-    QVERIFY(model().botMovedInGame());
-    QVERIFY(model().assisted());
-    model().move(D::left);
+    if (playerWins) {
+        // The bot makes one move, then the player takes over and makes the winning one.
+        model().move(D::down);
+        settle();
+        model().setBotDriven(false);
+        model().move(D::left);
+    } else {
+        // The bot makes the winning move; the player takes over while its tiles still slide.
+        model().move(D::left);
+        model().setBotDriven(false);
+    }
     settle();
 
-    QCOMPARE(env().humanWins(), winsBefore);
-    QCOMPARE(env().orbs(), 0);
+    QVERIFY(!model().assisted());
+    QCOMPARE(env().humanWins(), winsBefore + (playerWins ? 1 : 0));
     if (journey) {
+        // The stars go by moves and par, whoever played; only the player's are kept.
         QCOMPARE(model().outcome(), MergeOutcome::won);
-        QCOMPARE(model().earnedStars(), 1);
-        QVERIFY(!model().isNewBest());
-        QCOMPARE(env().progress().stars(4), 0);
-        QVERIFY(!env().progress().isUnlocked(5));
+        QCOMPARE(model().earnedStars(), 3);
+        QCOMPARE(model().isNewBest(), playerWins);
+        QCOMPARE(env().progress().stars(4), playerWins ? 3 : 0);
+        QCOMPARE(env().progress().isUnlocked(5), playerWins);
+        // The first Wan ever: the suit and its bonus for the player's move only.
+        QCOMPARE(Defaults::shared().contains(MergeProgress::suitKey(MergeSuit::wan)), playerWins);
+        QCOMPARE(env().orbs(), qint64(playerWins ? mergeSuitBonus(MergeSuit::wan) : 0));
     } else {
         QVERIFY(model().showWinBanner());
-        QVERIFY(!Defaults::shared().contains(MergeProgress::wonKey(4)));
-        QVERIFY(!Defaults::shared().contains(MergeProgress::bestKey(4)));
-        QCOMPARE(env().progress().best(4), 0);
+        QCOMPARE(Defaults::shared().contains(MergeProgress::wonKey(4)), playerWins);
+        QCOMPARE(Defaults::shared().contains(MergeProgress::bestKey(4)), playerWins);
+        QCOMPARE(env().progress().best(4), playerWins ? model().score() : 0);
     }
-    QVERIFY(!Defaults::shared().contains(MergeProgress::suitKey(MergeSuit::wan)));
-
-    // A new game belongs to the player again.
-    model().newGame(mode, 5);
-    QVERIFY(!model().botMovedInGame());
-    QVERIFY(!model().assisted());
 }
 
 void MergeGameModelTest::botGameShowsTheToastButPaysNoBonus() {
