@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -110,6 +111,37 @@ TEST(CoveredTiles, FlatBoardsClearEveryFlagAndRemovedTilesAreNeverCovered) {
     ConnectBoard stacked(kClassicEasyStacked, tiles);
     stacked.updateCoveredFlags();
     EXPECT_FALSE(stacked.tiles()[0].isCovered);
+}
+
+// Places no dealt board has (the ends of int, a span of millions) must not size anything: the
+// covered flags still come out right, and the connection test still answers for the tiles that
+// stand on the board.
+TEST(FarPlaces, CoveredFlagsAndPathsKeepWorking) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int farX;
+        int farY;
+    };
+    const Case cases[] = {
+        {"the ends of int", lowest, highest},
+        {"the other ends", highest, lowest},
+        {"two million half-tiles away", 2'000'000, 2'000'000},
+        {"far on one axis only", 4, highest},
+    };
+    for (const auto& c : cases) {
+        ConnectBoard board(kClassicEasyStacked,
+                           {tileAt(4, 4, 0, "a", 1), tileAt(5, 4, 1, "b", 2),
+                            tileAt(0, 0, 0, "c", 3), tileAt(0, 8, 0, "c", 4),
+                            tileAt(c.farX, c.farY, 0, "d", 5), tileAt(c.farX, c.farY, 1, "e", 6)});
+        board.updateCoveredFlags();
+        EXPECT_TRUE(board.tiles()[0].isCovered) << c.name;
+        EXPECT_FALSE(board.tiles()[1].isCovered) << c.name;
+        EXPECT_TRUE(board.tiles()[4].isCovered) << c.name;
+        EXPECT_FALSE(board.tiles()[5].isCovered) << c.name;
+        EXPECT_TRUE(board.connectionPath(board.tiles()[2], board.tiles()[3])) << c.name;
+    }
 }
 
 TEST(Moves, AvailableMovesStuckBoardsAndFreeTiles) {
@@ -295,13 +327,7 @@ TEST(Reshuffle, ThePairGetsTheFirstPooledFaceThatOccursTwice) {
 }
 
 TEST(Rescue, FlattensAStuckStackOntoDistinctBottomPositions) {
-    // Four bottom tiles under one cap: one free tile, four live tiles, four bottom slots.
-    std::vector<DivozizTile> tiles = {tileAt(0, 0, 0, "a", 1), tileAt(2, 0, 0, "b", 2),
-                                      tileAt(0, 2, 0, "a", 3), tileAt(2, 2, 0, "x", 4),
-                                      tileAt(1, 1, 1, "b", 5)};
-    tiles[3].isEmpty = true;
-    ConnectBoard board(kClassicEasyStacked, tiles);
-    board.updateCoveredFlags();
+    ConnectBoard board = stuckStack();
     ASSERT_TRUE(board.isStuck());
     SeededRandomNumberGenerator rng = SeededRandomNumberGenerator::fromSeed(3);
     DrawSource draws(rng);

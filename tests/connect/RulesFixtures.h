@@ -78,4 +78,16 @@ inline const BoardGeometry kLandscapeMediumFlat{BoardShape::macLandscape, Diffic
                                                 false};
 inline const BoardGeometry kClassicEasyStacked{BoardShape::classicSquare, Difficulty::easy, true};
 
+// A stuck stack: four bottom tiles under one cap, the fourth removed; one free tile, four live
+// tiles, four bottom places.
+inline ConnectBoard stuckStack() {
+    std::vector<DivozizTile> tiles = {tileAt(0, 0, 0, "a", 1), tileAt(2, 0, 0, "b", 2),
+                                      tileAt(0, 2, 0, "a", 3), tileAt(2, 2, 0, "x", 4),
+                                      tileAt(1, 1, 1, "b", 5)};
+    tiles[3].isEmpty = true;
+    ConnectBoard board(kClassicEasyStacked, tiles);
+    board.updateCoveredFlags();
+    return board;
+}
+
 }  // namespace connect::testing

@@ -1,6 +1,7 @@
 #include "connect/rules/ConnectBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -98,17 +99,19 @@ void ConnectBoard::updateCoveredFlags() {
         }
         return;
     }
-    // The highest live layer standing at each position, over the board's extent.
-    int minX = std::numeric_limits<int>::max();
-    int minY = std::numeric_limits<int>::max();
-    int maxX = std::numeric_limits<int>::min();
-    int maxY = std::numeric_limits<int>::min();
+    // The highest live layer standing at each position, over the board's extent. Positions are
+    // whatever the tiles say (a relayed layout included), so the extent is measured in 64 bits
+    // and only a board-sized one gets a grid; a wider one is looked up among the tiles instead.
+    std::int64_t minX = std::numeric_limits<std::int64_t>::max();
+    std::int64_t minY = minX;
+    std::int64_t maxX = std::numeric_limits<std::int64_t>::min();
+    std::int64_t maxY = maxX;
     for (const auto& tile : m_tiles) {
         if (tile.isLive()) {
-            minX = std::min(minX, tile.x);
-            minY = std::min(minY, tile.y);
-            maxX = std::max(maxX, tile.x);
-            maxY = std::max(maxY, tile.y);
+            minX = std::min<std::int64_t>(minX, tile.x);
+            minY = std::min<std::int64_t>(minY, tile.y);
+            maxX = std::max<std::int64_t>(maxX, tile.x);
+            maxY = std::max<std::int64_t>(maxY, tile.y);
         }
     }
     if (minX > maxX) {
@@ -117,31 +120,51 @@ void ConnectBoard::updateCoveredFlags() {
         }
         return;
     }
-    const int width = maxX - minX + 1;
-    const int height = maxY - minY + 1;
-    std::vector<int> top(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                         std::numeric_limits<int>::min());
-    auto cell = [&](int x, int y) -> int& {
-        return top[static_cast<std::size_t>(y - minY) * static_cast<std::size_t>(width) +
-                   static_cast<std::size_t>(x - minX)];
+    const std::int64_t width = maxX - minX + 1;
+    const std::int64_t height = maxY - minY + 1;
+    constexpr std::int64_t kMostGridCells = 1 << 16;
+    constexpr int kNone = std::numeric_limits<int>::min();
+    std::vector<int> grid;
+    std::vector<std::pair<std::pair<int, int>, int>> sparse;
+    if (width <= kMostGridCells / height) {
+        grid.assign(static_cast<std::size_t>(width * height), kNone);
+    }
+    const auto gridCell = [&](std::int64_t x, std::int64_t y) -> int& {
+        return grid[static_cast<std::size_t>((y - minY) * width + (x - minX))];
     };
     for (const auto& tile : m_tiles) {
-        if (tile.isLive()) {
-            cell(tile.x, tile.y) = std::max(cell(tile.x, tile.y), tile.z);
+        if (!tile.isLive()) {
+            continue;
+        }
+        if (grid.empty()) {
+            sparse.push_back({{tile.x, tile.y}, tile.z});
+        } else {
+            gridCell(tile.x, tile.y) = std::max(gridCell(tile.x, tile.y), tile.z);
         }
     }
+    // Per position the highest layer, first in (x, y) order.
+    std::sort(sparse.begin(), sparse.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    const auto topAt = [&](std::int64_t x, std::int64_t y) {
+        if (x < minX || x > maxX || y < minY || y > maxY) {
+            return kNone;
+        }
+        if (!grid.empty()) {
+            return gridCell(x, y);
+        }
+        const std::pair<int, int> at{static_cast<int>(x), static_cast<int>(y)};
+        const auto it =
+            std::lower_bound(sparse.begin(), sparse.end(), at,
+                             [](const auto& entry, const auto& key) { return entry.first < key; });
+        return it != sparse.end() && it->first == at ? it->second : kNone;
+    };
     // A tile is covered by a live tile of a higher layer standing at most one half-tile away.
     for (auto& tile : m_tiles) {
         bool covered = false;
-        if (tile.isLive()) {
-            for (int y = std::max(tile.y - 1, minY); !covered && y <= std::min(tile.y + 1, maxY);
-                 ++y) {
-                for (int x = std::max(tile.x - 1, minX); x <= std::min(tile.x + 1, maxX); ++x) {
-                    if (cell(x, y) > tile.z) {
-                        covered = true;
-                        break;
-                    }
-                }
+        for (std::int64_t y = tile.y - 1LL; tile.isLive() && !covered && y <= tile.y + 1LL; ++y) {
+            for (std::int64_t x = tile.x - 1LL; !covered && x <= tile.x + 1LL; ++x) {
+                covered = topAt(x, y) > tile.z;
             }
         }
         tile.isCovered = covered;

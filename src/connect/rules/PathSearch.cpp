@@ -6,13 +6,20 @@
 
 namespace connect {
 
+namespace {
+// How far beyond the scan range a tile may stand and still be counted.
+constexpr int kOutsideMargin = 8;
+}  // namespace
+
 PathQuery standardQuery(const DivozizTile& a, const DivozizTile& b) {
     return PathQuery{a.x + 1, a.y + 1, b.x + 1, b.y + 1, std::max(a.z, b.z),
                      0,       2,       a.id,    b.id,    std::nullopt};
 }
 
 void OccupancyGrid::rebuild(const std::vector<DivozizTile>& tiles, const BoardGeometry& geometry) {
-    // Step 1. The extent: the scan range and every point a live tile covers.
+    // Step 1. The extent: the scan range and every point a live tile covers. A tile further out
+    // than the margin stands where no line between the board's places passes (only a faulty
+    // layout puts one there): it is left out rather than let it size the grid.
     m_scanLimitX = geometry.scanLimitX();
     m_scanLimitY = geometry.scanLimitY();
     int minX = BoardGeometry::kScanLowest;
@@ -21,7 +28,7 @@ void OccupancyGrid::rebuild(const std::vector<DivozizTile>& tiles, const BoardGe
     int maxY = m_scanLimitY;
     m_levelZ.clear();
     for (const auto& tile : tiles) {
-        if (tile.isEmpty) {
+        if (!counts(tile)) {
             continue;
         }
         minX = std::min(minX, tile.x);
@@ -69,7 +76,7 @@ void OccupancyGrid::rebuild(const std::vector<DivozizTile>& tiles, const BoardGe
     for (std::size_t level = levels; level-- > 0;) {
         const int z = m_levelZ[level];
         for (const auto& tile : tiles) {
-            if (tile.isEmpty || tile.z != z) {
+            if (!counts(tile) || tile.z != z) {
                 continue;
             }
             const int px = tile.x - m_originX;
@@ -95,6 +102,12 @@ void OccupancyGrid::rebuild(const std::vector<DivozizTile>& tiles, const BoardGe
             }
         }
     }
+}
+
+bool OccupancyGrid::counts(const DivozizTile& tile) const {
+    constexpr int lowest = BoardGeometry::kScanLowest - kOutsideMargin;
+    return !tile.isEmpty && tile.x >= lowest && tile.x <= m_scanLimitX + kOutsideMargin &&
+           tile.y >= lowest && tile.y <= m_scanLimitY + kOutsideMargin;
 }
 
 int OccupancyGrid::levelFor(int layer) const {
@@ -155,7 +168,7 @@ public:
         }
         // The joined tiles count only where they were counted: live and on the layer or above.
         auto exclude = [&](const DivozizTile& tile) {
-            if (!tile.isEmpty && tile.z >= query.layer) {
+            if (grid.counts(tile) && tile.z >= query.layer) {
                 if (m_excludedCount < m_inline.size()) {
                     m_inline[m_excludedCount++] = {tile.x, tile.y};
                 } else {

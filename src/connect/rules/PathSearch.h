@@ -52,6 +52,8 @@ public:
 private:
     friend class GridSearch;
 
+    // Whether the live tile is in the grid's counts: a tile far outside the scan range is not.
+    bool counts(const DivozizTile& tile) const;
     int levelFor(int layer) const;
     // Index of the first tile with this id, or -1.
     int indexOf(const TileId& id) const;
