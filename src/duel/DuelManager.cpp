@@ -1,5 +1,6 @@
 #include "duel/DuelManager.h"
 
+#include <QDebug>
 #include <QVariantMap>
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "duel/DuelQt.h"
 #include "duel/net/MultipeerManager.h"
+#include "duel/rules/PeerChecks.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/L10n.h"
@@ -671,8 +673,12 @@ void DuelManager::handlePostRaceMessage(const duel::DuelMessage& message) {
         case DuelMessageType::gameOver:
             // The loser's own numbers, for both result cards.
             if (const auto payload = duel::decodePayload<duel::GameOverPayload>(message.payload)) {
-                m_botVM->setTimeElapsed(payload->finalTime);
-                m_botVM->setCurrentScore(payload->finalScore);
+                if (const auto why = duel::refusalOf(*payload)) {
+                    ignorePeer(message.type, QString::fromStdString(*why));
+                } else {
+                    m_botVM->setTimeElapsed(payload->finalTime);
+                    m_botVM->setCurrentScore(payload->finalScore);
+                }
             }
             break;
         case DuelMessageType::quit:
@@ -817,6 +823,11 @@ void DuelManager::setTransport(DuelTransport* transport) {
     }
     m_transport = transport;
     Q_EMIT transportChanged();
+}
+
+void DuelManager::ignorePeer(DuelMessageType type, const QString& why) {
+    qWarning().noquote()
+        << QStringLiteral("[DuelManager] ignored the peer's %1: %2").arg(duel::rawText(type), why);
 }
 
 void DuelManager::send(DuelMessageType type, const std::string& payload) {

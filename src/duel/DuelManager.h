@@ -248,6 +248,8 @@ private:
     // The transport's handler becomes the member, called while the manager lives.
     void installHandler(void (DuelManager::*handler)(const duel::DuelMessage&));
     void send(duel::DuelMessageType type, const std::string& payload = {});
+    // A peer's message that the duel does not act on, with one console line saying why.
+    static void ignorePeer(duel::DuelMessageType type, const QString& why);
     // The fee held for an attempt that never raced goes back to the ledger.
     void giveBackHeldFee();
 

@@ -1,8 +1,12 @@
 #include "duel/RemotePlayer.h"
 
+#include <QDebug>
 #include <array>
 #include <string>
 #include <utility>
+
+#include "duel/DuelQt.h"
+#include "duel/rules/PeerChecks.h"
 
 using duel::DuelMessageType;
 
@@ -10,6 +14,12 @@ namespace {
 
 DivozizViewModel::TilePlace place(const duel::TilePosition& position) {
     return {position.x, position.y, position.z};
+}
+
+// A message whose values no board of this game sends is dropped whole, with one console line.
+void drop(DuelMessageType type, const std::string& why) {
+    qWarning().noquote() << QStringLiteral("[RemotePlayer] dropped the peer's %1: %2")
+                                .arg(duel::rawText(type), QString::fromStdString(why));
 }
 
 }  // namespace
@@ -89,6 +99,10 @@ void RemotePlayer::handleMessage(const duel::DuelMessage& message) {
     switch (message.type) {
         case DuelMessageType::tileMatch:
             if (const auto payload = duel::decodePayload<duel::TileMatchPayload>(message.payload)) {
+                if (const auto why = duel::refusalOf(*payload)) {
+                    drop(message.type, *why);
+                    break;
+                }
                 applyTileMatch(*payload);
                 Q_EMIT tilesRemoved(payload->tile1, payload->tile2);
             }
@@ -102,6 +116,10 @@ void RemotePlayer::handleMessage(const duel::DuelMessage& message) {
             break;
         case DuelMessageType::progressSync:
             if (const auto payload = duel::decodePayload<duel::ProgressPayload>(message.payload)) {
+                if (const auto why = duel::refusalOf(*payload)) {
+                    drop(message.type, *why);
+                    break;
+                }
                 if (m_ghostVM) {
                     m_ghostVM->setCurrentScore(payload->score);
                 }
@@ -110,10 +128,13 @@ void RemotePlayer::handleMessage(const duel::DuelMessage& message) {
             break;
         case DuelMessageType::gameOver:
             // The peer cleared its board: its numbers when they read, its win in any case.
-            if (const auto payload = duel::decodePayload<duel::GameOverPayload>(message.payload);
-                payload && m_ghostVM) {
-                m_ghostVM->setTimeElapsed(payload->finalTime);
-                m_ghostVM->setCurrentScore(payload->finalScore);
+            if (const auto payload = duel::decodePayload<duel::GameOverPayload>(message.payload)) {
+                if (const auto why = duel::refusalOf(*payload)) {
+                    drop(message.type, *why + "; the win stands");
+                } else if (m_ghostVM) {
+                    m_ghostVM->setTimeElapsed(payload->finalTime);
+                    m_ghostVM->setCurrentScore(payload->finalScore);
+                }
             }
             Q_EMIT opponentWon();
             break;
@@ -142,13 +163,21 @@ void RemotePlayer::applyBoardShuffle(const std::vector<duel::TileValueEntry>& en
     if (!m_ghostVM || entries.empty()) {
         return;
     }
+    // Faces move between places; a peer that laid its tiles out afresh moved the places too.
+    // Anything else no board of this game sends.
+    const duel::ShuffleVerdict verdict = duel::checkBoardShuffle(m_ghostVM->board(), entries);
+    if (verdict.kind == duel::ShuffleVerdict::Kind::refused) {
+        drop(DuelMessageType::boardShuffle, verdict.refusal);
+        return;
+    }
     std::vector<std::pair<DivozizViewModel::TilePlace, std::string>> faces;
     faces.reserve(entries.size());
     for (const auto& entry : entries) {
         faces.push_back({{entry.x, entry.y, entry.z}, entry.val});
     }
-    // Faces move between places; a peer that laid its tiles out afresh moved the places too.
-    if (m_ghostVM->setFacesAt(faces) < faces.size()) {
+    if (verdict.kind == duel::ShuffleVerdict::Kind::faces) {
+        m_ghostVM->setFacesAt(faces);
+    } else {
         m_ghostVM->relayLiveTiles(faces);
     }
 }

@@ -6,8 +6,9 @@
 //
 // The duel manager makes one per online duel and wires it when the race begins (the ghost board,
 // the message forwarder, the progress reports); `stop` ends all three. Peer messages are
-// untrusted: a payload that does not decode is dropped, and a place that names no ghost tile
-// changes nothing.
+// untrusted: a payload that does not decode is dropped, a match's place that names no ghost tile
+// changes nothing, and a message whose figures or places no board of this game sends
+// (duel/rules/PeerChecks.h) is dropped whole with one console line.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -414,6 +414,20 @@ private Q_SLOTS:
                  xpBefore + winner.board().currentScore());
     }
 
+    // Final numbers no race reaches are not shown on the card: a console line says so.
+    void impossibleFinalNumbersAreIgnored() {
+        finishedRace();
+        const qint64 time = m_host->ghost().timeElapsed();
+        const qint64 score = m_host->ghost().currentScore();
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral(
+                              "^\\[DuelManager\\] ignored the peer's gameOver: a time of -5 s$")));
+        m_guest->end->send(DuelMessageType::gameOver, encoded(duel::GameOverPayload{-5, 10}));
+        settle();
+        QCOMPARE(m_host->ghost().timeElapsed(), time);
+        QCOMPARE(m_host->ghost().currentScore(), score);
+    }
+
     // Power-ups both ways: the receiving board takes the effect, the sender's ghost shows it,
     // and a Shuffle Storm re-deals the peer's own board, whose faces then reach the ghost.
     void powerUpsCrossBothWays() {

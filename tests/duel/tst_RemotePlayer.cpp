@@ -3,6 +3,7 @@
 // progress reports, and nothing at all after it stopped.
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 #include "duel/DuelFixture.h"
 #include "duel/PairedTransport.h"
@@ -82,36 +83,62 @@ private Q_SLOTS:
         QTest::addColumn<int>("progressReports");
         QTest::addColumn<qint64>("ghostTime");
         QTest::addColumn<qint64>("ghostScore");
+        // The figures a race can reach: anything else is dropped with a console line.
+        QTest::addColumn<bool>("dropped");
         const auto bytes = [](const std::string& text) { return QByteArray::fromStdString(text); };
         QTest::newRow("gameOver") << DuelMessageType::gameOver
                                   << bytes(encoded(duel::GameOverPayload{125, 340})) << 1 << -1 << 0
-                                  << qint64(125) << qint64(340);
+                                  << qint64(125) << qint64(340) << false;
         QTest::newRow("gameOver that does not decode still wins")
             << DuelMessageType::gameOver << bytes("{\"finalTime\": \"soon\"}") << 1 << -1 << 0
-            << qint64(0) << qint64(0);
+            << qint64(0) << qint64(0) << false;
         // The peer left: that is no win of the peer's (only a quit says it left).
         QTest::newRow("quit") << DuelMessageType::quit << QByteArray() << 0 << -1 << 0 << qint64(0)
-                              << qint64(0);
+                              << qint64(0) << false;
         QTest::newRow("Tile Freeze")
             << DuelMessageType::powerUp << bytes(encoded(duel::PowerUpPayload{"Tile Freeze"})) << 0
-            << int(DuelPowerUpType::tileFreeze) << 0 << qint64(0) << qint64(0);
+            << int(DuelPowerUpType::tileFreeze) << 0 << qint64(0) << qint64(0) << false;
         QTest::newRow("tile freeze, lower case")
             << DuelMessageType::powerUp << bytes(encoded(duel::PowerUpPayload{"tile freeze"})) << 0
-            << -1 << 0 << qint64(0) << qint64(0);
+            << -1 << 0 << qint64(0) << qint64(0) << false;
         QTest::newRow("Tile freeze, one letter")
             << DuelMessageType::powerUp << bytes(encoded(duel::PowerUpPayload{"Tile freeze"})) << 0
-            << -1 << 0 << qint64(0) << qint64(0);
+            << -1 << 0 << qint64(0) << qint64(0) << false;
         QTest::newRow("progress") << DuelMessageType::progressSync
                                   << bytes(encoded(duel::ProgressPayload{0.25, 2.0, 480})) << 0
-                                  << -1 << 1 << qint64(0) << qint64(480);
+                                  << -1 << 1 << qint64(0) << qint64(480) << false;
         QTest::newRow("progress that does not decode")
             << DuelMessageType::progressSync << bytes("[1, 2, 3]") << 0 << -1 << 0 << qint64(0)
-            << qint64(0);
+            << qint64(0) << false;
         QTest::newRow("a handshake kind is ignored")
-            << DuelMessageType::startRace << QByteArray() << 0 << -1 << 0 << qint64(0) << qint64(0);
-        QTest::newRow("a Classic kind is ignored")
-            << DuelMessageType::soloMove << QByteArray() << 0 << -1 << 0 << qint64(0) << qint64(0);
+            << DuelMessageType::startRace << QByteArray() << 0 << -1 << 0 << qint64(0) << qint64(0)
+            << false;
+        QTest::newRow("a Classic kind is ignored") << DuelMessageType::soloMove << QByteArray() << 0
+                                                   << -1 << 0 << qint64(0) << qint64(0) << false;
+        QTest::newRow("progress beyond the whole board")
+            << DuelMessageType::progressSync << bytes(encoded(duel::ProgressPayload{1.5, 2.0, 480}))
+            << 0 << -1 << 0 << qint64(0) << qint64(0) << true;
+        QTest::newRow("progress below nothing")
+            << DuelMessageType::progressSync
+            << bytes(encoded(duel::ProgressPayload{-0.25, 2.0, 480})) << 0 << -1 << 0 << qint64(0)
+            << qint64(0) << true;
+        QTest::newRow("a combo beyond its cap")
+            << DuelMessageType::progressSync
+            << bytes(encoded(duel::ProgressPayload{0.25, 1e300, 480})) << 0 << -1 << 0 << qint64(0)
+            << qint64(0) << true;
+        QTest::newRow("a negative score")
+            << DuelMessageType::progressSync << bytes(encoded(duel::ProgressPayload{0.25, 2.0, -1}))
+            << 0 << -1 << 0 << qint64(0) << qint64(0) << true;
+        // The peer's numbers are refused, its win is not.
+        QTest::newRow("gameOver with a negative time still wins")
+            << DuelMessageType::gameOver << bytes(encoded(duel::GameOverPayload{-125, 340})) << 1
+            << -1 << 0 << qint64(0) << qint64(0) << true;
+        QTest::newRow("gameOver with a negative score still wins")
+            << DuelMessageType::gameOver
+            << bytes(encoded(duel::GameOverPayload{125, std::numeric_limits<qint64>::min()})) << 1
+            << -1 << 0 << qint64(0) << qint64(0) << true;
     }
+
     void peerMessagesBecomeOpponentEvents() {
         QFETCH(DuelMessageType, type);
         QFETCH(QByteArray, payload);
@@ -120,6 +147,14 @@ private Q_SLOTS:
         QFETCH(int, progressReports);
         QFETCH(qint64, ghostTime);
         QFETCH(qint64, ghostScore);
+        QFETCH(bool, dropped);
+        if (dropped) {
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("^\\[RemotePlayer\\] dropped the "
+                                                  "peer's %1: .+$")
+                                       .arg(QString::fromLatin1(duel::rawName(type).data()))));
+        }
         QSignalSpy won(m_remote.get(), &DuelOpponent::opponentWon);
         QSignalSpy left(m_remote.get(), &DuelOpponent::opponentLeft);
         QSignalSpy received(m_remote.get(), &DuelOpponent::powerUpReceived);
@@ -198,6 +233,69 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(removedCount(*m_ghost), 3);
+    }
+
+    // Shuffles no board of this game can send: each is dropped whole with one console line, and
+    // the ghost keeps every tile where it was, with the face it had.
+    void impossibleShufflesLeaveTheGhostAlone_data() {
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("flat: the live tiles laid out elsewhere") << false << "moved";
+        QTest::newRow("flat: laid out onto places the board has") << false << "onRemoved";
+        QTest::newRow("stacked: two places at the ends of int") << true << "ends";
+        QTest::newRow("stacked: places spread over two million") << true << "spread";
+        QTest::newRow("stacked: one place named twice") << true << "twice";
+        QTest::newRow("flat: one place named twice") << false << "twice";
+        QTest::newRow("flat: more entries than live tiles") << false << "tooMany";
+        QTest::newRow("flat: a place the board does not have") << false << "nowhere";
+    }
+    void impossibleShufflesLeaveTheGhostAlone() {
+        QFETCH(bool, stacked);
+        QFETCH(QString, shape);
+        m_ghost->set3DMode(stacked);
+        m_ghost->setLayoutType(LayoutType::turtle);
+        m_ghost->startNewGame(7, false, false);
+        m_ghost->enterPlaying();
+        const auto pair = firstPair(*m_ghost).value();
+        m_ghost->removePairAt({pair.first.x, pair.first.y, pair.first.z},
+                              {pair.second.x, pair.second.y, pair.second.z});
+        // The live tiles in board order, as a peer's shuffle lists them.
+        std::vector<duel::TileValueEntry> entries;
+        for (const auto& tile : m_ghost->allTiles()) {
+            if (tile.isLive()) {
+                entries.push_back({tile.x, tile.y, tile.z, "trad_dot_1"});
+            }
+        }
+        if (shape == u"moved") {
+            for (auto& entry : entries) {
+                entry.x += 1000;
+            }
+        } else if (shape == u"onRemoved") {
+            entries[0] = {pair.first.x, pair.first.y, pair.first.z, "trad_dot_1"};
+            entries[1] = {pair.second.x, pair.second.y, pair.second.z, "trad_dot_1"};
+        } else if (shape == u"ends") {
+            for (auto& entry : entries) {
+                entry.x += 1;  // on no tile's place
+            }
+            entries[0].x = std::numeric_limits<int>::min();
+            entries[1].x = std::numeric_limits<int>::max();
+        } else if (shape == u"spread") {
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                entries[i].x = static_cast<int>(i) * 20000;
+            }
+        } else if (shape == u"twice") {
+            entries[1] = entries[0];
+        } else if (shape == u"tooMany") {
+            entries.push_back(entries.back());
+        } else if (shape == u"nowhere") {
+            entries = {{-40, -40, 9, "trad_dot_1"}};
+        }
+        const auto before = m_ghost->allTiles();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^\\[RemotePlayer\\] dropped the peer's boardShuffle: .+$")));
+        peerSends(DuelMessageType::boardShuffle, encoded(duel::BoardShufflePayload{entries}));
+        QCOMPARE(m_ghost->allTiles(), before);
     }
 
     // A stuck stacked board lays its tiles out afresh: the places move, and the ghost follows.
