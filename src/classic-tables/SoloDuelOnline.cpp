@@ -3,7 +3,8 @@
 //
 // The transport holds one message handler at a time, replaced as the game moves on: the host's
 // or the guest's handshake handler, the race handler from `begin`, the finished-state handler
-// from `finish`. Every handler holds the table weakly.
+// from `finish`. Every handler holds the table weakly. A rematch is paid only after the player
+// asked for it or accepted the peer's request.
 #include <QDebug>
 #include <memory>
 
@@ -329,6 +330,13 @@ void SoloDuelManager::onFinishedMessage(const DuelMessage& message) {
             }
             return;
         case DuelMessageType::rematchAccept:
+            // Only an answer to the player's own request starts a paid rematch.
+            if (!m_state.is(DuelState::Phase::rematchWaiting)) {
+                qWarning().noquote() << QStringLiteral(
+                    "[SoloDuelManager] ignored the peer's rematchAccept: the player asked for no "
+                    "rematch");
+                return;
+            }
             m_rematchTimeoutTask.cancel();
             payForRematch();
             return;
@@ -371,7 +379,8 @@ void SoloDuelManager::requestRematch() {
 }
 
 void SoloDuelManager::acceptRematch() {
-    if (m_duelMode != DuelMode::online) {
+    // Only a request the player was shown can be accepted (and paid for).
+    if (m_duelMode != DuelMode::online || !m_state.is(DuelState::Phase::rematchReceived)) {
         return;
     }
     m_rematchTimeoutTask.cancel();

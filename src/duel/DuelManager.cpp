@@ -696,6 +696,11 @@ void DuelManager::handlePostRaceMessage(const duel::DuelMessage& message) {
             }
             break;
         case DuelMessageType::rematchAccept:
+            // Only an answer to the player's own request starts a paid rematch.
+            if (!m_state.is(DuelState::Phase::rematchWaiting)) {
+                ignorePeer(message.type, QStringLiteral("the player asked for no rematch"));
+                break;
+            }
             m_rematchTimeoutTask.cancel();
             startRematch();
             break;
@@ -752,7 +757,10 @@ void DuelManager::answerRematch(DuelMessageType type, void (DuelManager::*next)(
 }
 
 void DuelManager::acceptRematch() {
-    answerRematch(DuelMessageType::rematchAccept, &DuelManager::startRematch);
+    // Only a request the player was shown can be accepted (and paid for).
+    if (m_state.is(DuelState::Phase::rematchReceived)) {
+        answerRematch(DuelMessageType::rematchAccept, &DuelManager::startRematch);
+    }
 }
 
 void DuelManager::declineRematch() {

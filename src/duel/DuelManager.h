@@ -8,9 +8,10 @@
 // guest deals the same board and answers ready, the host answers startRace, and both count down.
 // The opponent board is then the ghost of the peer's (RemotePlayer); a peer that leaves the race
 // forfeits it. After the race both sides exchange their final numbers, and either may ask for a
-// rematch, which each side pays for itself. At any moment one handler of this manager's is the
-// transport's: the host's or guest's handshake, the race forwarder, the post-race handler or the
-// rematch reply handler.
+// rematch, which each side pays for itself, only after the player asked for it or accepted the
+// peer's request: a peer's acceptance of nothing is ignored. At any moment one handler of this
+// manager's is the transport's: the host's or guest's handshake, the race forwarder, the post-race
+// handler or the rematch reply handler.
 //
 // The entry fee of an online duel is paid before the handshake (by the shell for a first duel,
 // here for a rematch). It is spent only once the race begins: an attempt that ends before, by its
@@ -139,7 +140,8 @@ public:
                          int paidFee = 0);
     // Asks the peer for another race (the duel board has checked the balance); online only.
     Q_INVOKABLE void requestRematch();
-    // The answers to the peer's request: accepting pays and starts the rematch, declining leaves.
+    // The answers to the peer's request: accepting pays and starts the rematch (only while the
+    // request is shown), declining leaves.
     Q_INVOKABLE void acceptRematch();
     Q_INVOKABLE void declineRematch();
     // Random board settings for a watched duel (the environment stays).

@@ -357,6 +357,34 @@ private Q_SLOTS:
         QVERIFY(*m_host->match() == *m_guest->match());
     }
 
+    // A rematch is paid only after the player asked for one or accepted one shown: a peer's
+    // acceptance of nothing is ignored with a console line, in the result and at the prompt.
+    void anUnaskedRematchIsNotPaid() {
+        QVERIFY(startBoth());
+        QVERIFY(playBoth());
+        const DuelState result = m_guest->state();
+        const auto ignoredAcceptance = [] {
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral(
+                                  "^\\[SoloDuelManager\\] ignored the peer's rematchAccept: .+$")));
+        };
+        ignoredAcceptance();
+        m_guestLink->receiveRaw(envelope(DuelMessageType::rematchAccept));
+        clock().advanceSeconds(1);
+        QCOMPARE(m_guest->state(), result);
+        QCOMPARE(GameTestEnvironment::orbs(), 20);
+        m_guestLink->receiveRaw(envelope(DuelMessageType::rematch));
+        QCOMPARE(m_guest->state(), DuelState::rematchReceived());
+        ignoredAcceptance();
+        m_guestLink->receiveRaw(envelope(DuelMessageType::rematchAccept));
+        QCOMPARE(m_guest->state(), DuelState::rematchReceived());
+        QCOMPARE(GameTestEnvironment::orbs(), 20);
+        // The player's own answer pays.
+        m_guest->acceptRematch();
+        QCOMPARE(GameTestEnvironment::orbs(), 15);
+        QCOMPARE(m_guest->state(), DuelState::matchmaking());
+    }
+
     void bothAskAtOnce() {
         QVERIFY(startBoth());
         QVERIFY(playBoth());

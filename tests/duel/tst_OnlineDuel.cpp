@@ -543,6 +543,36 @@ private Q_SLOTS:
         QCOMPARE(m_guest->duel->state(), DuelState::racing());
     }
 
+    // A rematch is paid only after the player asked for one or accepted one shown: a peer's
+    // acceptance of nothing is ignored with a console line, after the race and at the prompt.
+    void anUnaskedRematchIsNotPaid() {
+        finishedRace();
+        const qint64 guestOrbs = m_guest->ledger->orbBalance();
+        const DuelState result = m_guest->duel->state();
+        const auto ignoredAcceptance = [] {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral(
+                                     "^\\[DuelManager\\] ignored the peer's rematchAccept: .+$")));
+        };
+        ignoredAcceptance();
+        m_host->end->send(DuelMessageType::rematchAccept, {});
+        settle();
+        QCOMPARE(m_guest->duel->state(), result);
+        QCOMPARE(m_guest->ledger->orbBalance(), guestOrbs);
+        m_host->end->send(DuelMessageType::rematch, {});
+        settle();
+        QCOMPARE(m_guest->duel->state(), DuelState::rematchReceived());
+        ignoredAcceptance();
+        m_host->end->send(DuelMessageType::rematchAccept, {});
+        settle();
+        QCOMPARE(m_guest->duel->state(), DuelState::rematchReceived());
+        QCOMPARE(m_guest->ledger->orbBalance(), guestOrbs);
+        // The player's own answer pays.
+        m_guest->duel->acceptRematch();
+        QCOMPARE(m_guest->ledger->orbBalance(), guestOrbs - kFee);
+        QCOMPARE(m_guest->duel->state(), DuelState::matchmaking());
+    }
+
     // Declining says rematchDecline, then quit: the asking side shows its result again and lets
     // the connection go.
     void declinedRematch() {
