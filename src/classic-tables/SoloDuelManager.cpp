@@ -410,7 +410,7 @@ void SoloDuelManager::abandonAsDrawn(const SoloDuelAction& action, int seat, Sol
 // ---------------------------------------------------------------------------------------------
 // The end of a hand
 
-void SoloDuelManager::finish() {
+void SoloDuelManager::finish(bool humanWin) {
     // Step 1.
     if (!m_match || !m_match->phase.isOver()) {
         return;
@@ -452,7 +452,7 @@ void SoloDuelManager::finish() {
     }
     setState(DuelState::finished(winner));
     tables::playResult(winner);
-    if (winner == DuelWinner::localPlayer) {
+    if (winner == DuelWinner::localPlayer && humanWin) {
         ReviewPrompter::shared().recordHumanWin();
     }
 }

@@ -226,7 +226,9 @@ private:
     void botAct(const BotTurn& turn);
     bool botMayMove(int seat) const;
     void botLeave();
-    void finish();
+    // The end of the hand; humanWin false when a local win is no win of the player's (a peer
+    // that broke the hand).
+    void finish(bool humanWin = true);
     // Ends the hand at once as a drawn game: for a move the rules refused that no one can take
     // back (the table would otherwise wait for ever).
     void abandonAsDrawn(const SoloDuelAction& action, int seat, SoloRefusal why);
@@ -244,7 +246,7 @@ private:
     void installRaceHandlers();
     void installFinishedHandler();
     void applyRemoteMove(const SoloDuelAction& action);
-    void opponentLeft();
+    void opponentLeft(bool humanWin = true);
     void payForRematch();
     void backToResult();
     void send(duel::DuelMessageType type, const std::string& payload = {});

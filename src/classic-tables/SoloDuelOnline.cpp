@@ -244,7 +244,8 @@ void SoloDuelManager::applyRemoteMove(const SoloDuelAction& action) {
     }
     // A move the rules refuse here was accepted on the peer's table: the two hands have split
     // apart and neither side would ever see the move it waits for. The hand ends as if the peer
-    // had left, and the peer is told so that its table ends too.
+    // had left, and the peer is told so that its table ends too; the player won nothing by it,
+    // so it counts as no human win.
     SoloDuelMatch next = *m_match;
     const SoloMoveResult result = next.apply(action, remoteSeat);
     if (!result) {
@@ -255,7 +256,7 @@ void SoloDuelManager::applyRemoteMove(const SoloDuelAction& action) {
                                     .arg(remoteSeat)
                                     .arg(solo::qtText(refusalReason(*result.refusal())));
         send(DuelMessageType::quit);
-        opponentLeft();
+        opponentLeft(/*humanWin=*/false);
         return;
     }
     setMatch(std::move(next));
@@ -286,7 +287,7 @@ void SoloDuelManager::onTransportDisconnect() {
     }
 }
 
-void SoloDuelManager::opponentLeft() {
+void SoloDuelManager::opponentLeft(bool humanWin) {
     // Step 1.
     const bool playing =
         m_state.is(DuelState::Phase::racing) || m_state.is(DuelState::Phase::disconnected);
@@ -298,7 +299,7 @@ void SoloDuelManager::opponentLeft() {
     next.forfeited = true;
     next.phase = SoloDuelPhase::over(SoloDuelResult::win(m_localSeat, false));
     setMatch(std::move(next));
-    finish();
+    finish(humanWin);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -436,10 +436,11 @@ private Q_SLOTS:
 
     // A peer's move that the local rules refuse: the hands have split apart, so instead of both
     // tables waiting for ever the hand ends as if the peer had left, a console line names the
-    // move, and the peer is told.
+    // move, and the peer is told. The player did not win it: no human win is counted.
     void aRefusedRemoteMoveEndsTheHand() {
         QVERIFY(startBoth(SoloHandMode::quick, SoloDifficulty::medium, 1));
         QCOMPARE(m_host->match()->turn, 1);
+        const qint64 winsBefore = humanWins();
         QTest::ignoreMessage(
             QtWarningMsg,
             QRegularExpression(QStringLiteral(
@@ -450,6 +451,8 @@ private Q_SLOTS:
         QCOMPARE(m_host->state(), DuelState::finished(DuelWinner::localPlayer));
         QVERIFY(m_host->match()->forfeited);
         QVERIFY(m_hostLink->sentTypes().back() == DuelMessageType::quit);
+        // A hand the peer broke is no win of the player's.
+        QCOMPARE(humanWins(), winsBefore);
         clock().advance(Scheduler::Duration(0));
         QVERIFY(finished(*m_guest));
         QVERIFY(m_guest->match()->forfeited);
