@@ -8,103 +8,19 @@
 // standard input (see DuelPeerProcess.cpp) and plays its board by clicking tiles.
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
+#include "GameCopy.h"
 #include "duel/net/NearbySettings.h"
+
+using namespace shell::testing;
 
 namespace {
 
-class Copy {
-public:
-    Copy(const QString& name, const NearbySettings& nearby) : m_name(name) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-        // Both copies on this machine only, on this test's own ports; no catalog download.
-        env.insert(QStringLiteral("DIVOZIZ_NEARBY_ADDRESS"), QStringLiteral("127.0.0.1"));
-        env.insert(QStringLiteral("DIVOZIZ_NEARBY_PORT"), QString::number(nearby.beaconPort));
-        env.insert(QStringLiteral("DIVOZIZ_HOUSEADS_CATALOG_URL"), QString());
-        // Two windows drawn in software on a busy machine may miss heartbeats for a while; a
-        // copy that stalls is not a player who left.
-        env.insert(QStringLiteral("DIVOZIZ_NEARBY_SILENCE_MS"), QStringLiteral("15000"));
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(DUEL_PEER_PROCESS), {});
-    }
-    ~Copy() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.write("quit\n");
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(2000);
-            }
-        }
-    }
-
-    // The next reply line, or "" when none came in time.
-    QString nextReply(int timeoutMs = 30000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            while (m_process.canReadLine()) {
-                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-                if (line.startsWith(u"> ")) {
-                    return line.mid(2);
-                }
-            }
-            if (m_process.state() == QProcess::NotRunning) {
-                return {};
-            }
-            m_process.waitForReadyRead(100);
-        }
-        return {};
-    }
-    QString ask(const QString& command) {
-        m_process.write(command.toUtf8() + '\n');
-        return nextReply();
-    }
-    QJsonObject state() {
-        return QJsonDocument::fromJson(ask(QStringLiteral("state")).toUtf8()).object();
-    }
-    QString get(const char* key) {
-        return state().value(QLatin1String(key)).toVariant().toString();
-    }
-
-    const QString& name() const { return m_name; }
-
-private:
-    QString m_name;
-    QTemporaryDir m_home;
-    QProcess m_process;
-};
-
-// Asks again every 100 ms until the answer is right.
-bool eventually(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (done()) {
-            return true;
-        }
-        QTest::qWait(100);
-    }
-    return done();
-}
-
-bool lists(const QJsonObject& state, const char* list, const QString& peerId) {
-    return state.value(QLatin1String(list)).toArray().contains(peerId);
-}
-
 // One pair of the copy's own board, clicked as the player would; false when it has none now.
-bool playPair(Copy& copy) {
+bool playPair(GameCopy& copy) {
     const QStringList pair = copy.ask(QStringLiteral("pair")).split(u' ');
     if (pair.size() != 3) {
         return false;
@@ -116,7 +32,7 @@ bool playPair(Copy& copy) {
 }
 
 // What both copies show, for a failure's message.
-QByteArray seen(Copy& ann, Copy& bo) {
+QByteArray seen(GameCopy& ann, GameCopy& bo) {
     return "ann: " + ann.ask(QStringLiteral("state")).toUtf8() +
            "\nbo: " + bo.ask(QStringLiteral("state")).toUtf8();
 }
@@ -132,8 +48,8 @@ QByteArray seen(Copy& ann, Copy& bo) {
     } while (false)
 
 // Both copies ready with 20 Orbs in the lobby of a mode, each listing the other; their ids.
-void openLobbies(Copy& ann, Copy& bo, const QString& mode, QString& annId, QString& boId) {
-    for (Copy* copy : {&ann, &bo}) {
+void openLobbies(GameCopy& ann, GameCopy& bo, const QString& mode, QString& annId, QString& boId) {
+    for (GameCopy* copy : {&ann, &bo}) {
         QCOMPARE(copy->nextReply(60000), QStringLiteral("ready"));
         QCOMPARE(copy->ask(QStringLiteral("orbs 20")), QStringLiteral("ok"));
         QCOMPARE(copy->ask(QStringLiteral("choose ") + mode), QStringLiteral("ok"));
@@ -148,7 +64,7 @@ void openLobbies(Copy& ann, Copy& bo, const QString& mode, QString& annId, QStri
 // Bo invites Ann from the Classic duel lobby; both pay, Bo deals the same hand to both, and each
 // plays its side by clicking what its table suggests until the hand is over on both, with
 // mirrored winners and Ann's card ready for a click.
-void playClassicHand(Copy& ann, Copy& bo) {
+void playClassicHand(GameCopy& ann, GameCopy& bo) {
     QString annId;
     QString boId;
     openLobbies(ann, bo, QStringLiteral("soloDuel"), annId, boId);
@@ -175,7 +91,7 @@ void playClassicHand(Copy& ann, Copy& bo) {
 
     QElapsedTimer hand;
     hand.start();
-    const auto over = [](Copy& copy) { return copy.get("table") == u"finished"; };
+    const auto over = [](GameCopy& copy) { return copy.get("table") == u"finished"; };
     while (hand.elapsed() < 300000 && !(over(ann) && over(bo))) {
         if (ann.ask(QStringLiteral("move")) != u"ok" && bo.ask(QStringLiteral("move")) != u"ok") {
             QTest::qWait(100);  // a move on its way to the other copy, or an automatic draw
@@ -198,8 +114,8 @@ class TwoCopiesTest : public QObject {
 private Q_SLOTS:
     void twoCopiesRaceEachOther() {
         const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
-        Copy ann(QStringLiteral("ann"), nearby);
-        Copy bo(QStringLiteral("bo"), nearby);
+        GameCopy ann(QStringLiteral("ann"), nearby);
+        GameCopy bo(QStringLiteral("bo"), nearby);
         // The lobby lists the other copy; Ann invites, Bo accepts the challenge.
         QString annId;
         QString boId;
@@ -214,7 +130,7 @@ private Q_SLOTS:
                  QStringLiteral("ok"));
 
         // Both pay, Ann (the inviter) deals, both count down on the same board.
-        const auto started = [](Copy& copy) {
+        const auto started = [](GameCopy& copy) {
             const QString duel = copy.get("duel");
             return duel == u"countdown" || duel == u"racing";
         };
@@ -271,8 +187,8 @@ private Q_SLOTS:
 
     void twoCopiesPlayAClassicHand() {
         const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
-        Copy ann(QStringLiteral("ann"), nearby);
-        Copy bo(QStringLiteral("bo"), nearby);
+        GameCopy ann(QStringLiteral("ann"), nearby);
+        GameCopy bo(QStringLiteral("bo"), nearby);
         playClassicHand(ann, bo);
         if (QTest::currentTestFailed()) {
             return;
@@ -293,8 +209,8 @@ private Q_SLOTS:
     // each copy pays the fee once, and the next hand is dealt on both.
     void twoCopiesPlayAClassicRematch() {
         const NearbySettings nearby = NearbySettings::loopbackOnFreePorts();
-        Copy ann(QStringLiteral("ann"), nearby);
-        Copy bo(QStringLiteral("bo"), nearby);
+        GameCopy ann(QStringLiteral("ann"), nearby);
+        GameCopy bo(QStringLiteral("bo"), nearby);
         playClassicHand(ann, bo);
         if (QTest::currentTestFailed()) {
             return;
