@@ -8,7 +8,7 @@ if(NOT DIVOZIZ_FUZZ_CXX)
     return()
 endif()
 
-set(fuzzers envelope payloads frames beacon)
+set(fuzzers envelope payloads frames beacon consumers)
 set(fuzz_binary_dir ${CMAKE_BINARY_DIR}/fuzz)
 set(fuzz_byproducts "")
 foreach(name IN LISTS fuzzers)

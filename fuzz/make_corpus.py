@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets: valid messages, payloads, frame streams and
-beacons as two copies of the game exchange them. Run from anywhere; it rewrites fuzz/corpus."""
+beacons as two copies of the game exchange them, and runs of the consumers' fuzzer that play a
+race or a hand. Run from anywhere; it rewrites fuzz/corpus."""
 import base64
 import json
 import os
@@ -81,6 +82,45 @@ def main():
                                              "leaving": True}))
     write("beacon", "no-game", compact({"service": "pelavo-duel", "peer": "a", "name": "",
                                         "port": 65535}))
+
+    # The consumers' runs: the fuzzer reads its choices from the end of the input, one byte for a
+    # small range and more for a wider one, most significant first.
+    for name, choices in CONSUMER_RUNS.items():
+        write("consumers", name, consumed(choices))
+
+
+def consumed(choices):
+    """The bytes from which FuzzedDataProvider takes these (value, width) choices in order."""
+    data = b""
+    for value, width in choices:
+        data = value.to_bytes(width, "little") + data
+    return data
+
+
+def one(*values):
+    return [(v, 1) for v in values]
+
+
+PEER_PLAYS = one(*[0] * 40)
+# The table's first seat, the host's seed message, then each side's moves with the bot's rolls.
+TABLE_MOVES = []
+for _ in range(12):
+    TABLE_MOVES += one(3) + [(1 << 62, 8), (1 << 61, 8)] + one(5) + [(1 << 62, 8), (1 << 61, 8)]
+CONSUMER_RUNS = {
+    # A flat Turtle, the peer playing on; hard mode lets the tiles fall.
+    "connect-flat": one(1, 0, 0, 1, 0, 7) + PEER_PLAYS,
+    "connect-flat-hard": one(1, 0, 1, 1, 0, 7) + PEER_PLAYS,
+    # A stacked Turtle, the peer playing and waiting for its reshuffles and rescues.
+    "connect-stacked": one(1, 1, 0, 1, 2, 9) + (one(0, 0, 0, 8) + [(1500, 2)]) * 12,
+    # Shaped shuffles and matches between the peer's plays.
+    "connect-shaped": one(1, 1, 0, 1, 0, 3) + one(0, 4, 1, 0, 3, 0, 0, 0, 4, 0) + PEER_PLAYS,
+    # The guest table: the host's seed, its start, moves both ways, then the peer's rematch
+    # messages after the hand.
+    "table-guest": one(0, 0, 0, 1, 0) + one(2, 5, 0, 1) + [(0, 8)] + one(1) + TABLE_MOVES
+    + one(8, 7, 8, 9, 6),
+    # The host table: ready, moves both ways, a lost connection.
+    "table-host": one(0, 1, 1, 2, 1) + one(0) + TABLE_MOVES + one(12),
+}
 
 
 if __name__ == "__main__":
