@@ -2,8 +2,8 @@ import QtQuick
 import Divoziz.Connect
 import Divoziz.Scenery
 
-// The heaviest Connect screen: the largest board (landscape, Hard, stacked) over its backdrop
-// and weather, with or without the live ink simulation.
+// The heaviest Connect screen: the largest board (landscape, Hard, stacked) over its dimmed
+// backdrop and weather, with or without the live ink simulation.
 Item {
     id: scene
     width: 1280
@@ -13,6 +13,9 @@ Item {
     property bool animated: false
     // Resting tiles drawn a layer at a time, or (false) each tile view drawing itself.
     property bool batched: true
+    // The screen's parts, left out one by one to see what each costs.
+    property bool showsWeather: true
+    property bool showsBoard: true
     property alias vm: model
     property alias bridge: bridge
 
@@ -22,21 +25,25 @@ Item {
     }
     ParticleBridge { id: bridge }
 
+    // As the root view stacks them: the backdrop with its dimming, the weather, the board.
     ThemeBackgroundView {
         vm: model
         screenSize: Qt.size(scene.width, scene.height)
         animated: scene.animated
+        dimming: 0.3
+    }
+    SakuraView {
+        anchors.fill: parent
+        visible: scene.showsWeather
+        atmosphere: model.currentAtmosphere
     }
     DivozizBoardView {
         anchors.fill: parent
+        visible: scene.showsBoard
         vm: model
         particleBridge: bridge
         screenSize: Qt.size(scene.width, scene.height)
         batchesRestingTiles: scene.batched
-    }
-    SakuraView {
-        anchors.fill: parent
-        atmosphere: model.currentAtmosphere
     }
     NativeParticleOverlay {
         anchors.fill: parent

@@ -1,13 +1,17 @@
 #pragma once
 // What the frame benchmarks share: one rendered frame timed from the request to its swap, the
 // median and 99th percentile of a run as counters, the window system's settings for measuring
-// the drawing rather than the display's pace, a scene shown in a window of its own, and a home
-// of the run's own for its settings.
+// the drawing rather than the display's pace, a scene shown in a window of its own, a home of
+// the run's own for its settings, and the floor: what the same loop takes on this machine, in
+// this run, for an empty window and for one translucent layer over all of it. Every case reports
+// its times as ratios to that one layer as well, so that runs on a busy or a slower machine
+// still compare.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +19,7 @@
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
 #include <ctime>
@@ -39,12 +44,44 @@ inline double renderFrame(QQuickWindow& window) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Adds "median_ms" and "p99_ms" of the frame times (sorted in place) to the run's counters.
-inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times) {
+// The window size every frame benchmark draws at.
+inline constexpr int kFrameWidth = 1280;
+inline constexpr int kFrameHeight = 720;
+
+// The median and 99th percentile of frame times (sorted in place), 0 without any.
+struct FrameTimes {
+    double median = 0;
+    double p99 = 0;
+};
+inline FrameTimes frameTimes(std::vector<double>& times) {
     std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    if (times.empty()) {
+        return {};
+    }
+    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)]};
+}
+
+// The floor of this machine in this run: the median frame of an empty window and of one
+// translucent full-window layer, measured once, when first asked for.
+struct FrameFloor {
+    FrameTimes empty;
+    FrameTimes layer;
+};
+inline const FrameFloor& frameFloor();
+
+// Adds "median_ms" and "p99_ms" of the frame times (sorted in place) to the run's counters, and
+// both as multiples of the one-layer floor's median: "floor_x" and "p99_floor_x".
+inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times) {
+    const FrameTimes measured = frameTimes(times);
+    if (times.empty()) {
+        return;
+    }
+    state.counters["median_ms"] = measured.median;
+    state.counters["p99_ms"] = measured.p99;
+    const double layer = frameFloor().layer.median;
+    if (layer > 0) {
+        state.counters["floor_x"] = measured.median / layer;
+        state.counters["p99_floor_x"] = measured.p99 / layer;
     }
 }
 
@@ -65,8 +102,21 @@ inline void reportFrameWork(benchmark::State& state, std::vector<double>& work) 
     }
 }
 
+// The screen left alone for two seconds after its frames, drawing only what its own clocks ask
+// for (the weather, say): "rest_cpu_pct", the processor time of the whole process in that time
+// as a share of one core.
+inline void reportRest(benchmark::State& state) {
+    QEventLoop rest;
+    QTimer::singleShot(2000, &rest, &QEventLoop::quit);
+    QElapsedTimer wall;
+    const double cpu = processCpuMs();
+    wall.start();
+    rest.exec();
+    state.counters["rest_cpu_pct"] = 100.0 * (processCpuMs() - cpu) / wall.elapsed();
+}
+
 // Times every iteration's frame (with `beforeFrame(frame)` run first, untimed) and reports the
-// median and p99 frame times and the median work of a frame.
+// median and p99 frame times, the median work of a frame and the process's work at rest.
 template <class BeforeFrame>
 void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame beforeFrame) {
     std::vector<double> times;
@@ -82,6 +132,7 @@ void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame be
     }
     reportFrameTimes(state, times);
     reportFrameWork(state, work);
+    reportRest(state);
 }
 
 inline void measureFrames(benchmark::State& state, QQuickWindow& window) {
@@ -121,7 +172,7 @@ inline std::unique_ptr<FrameScene> showFrameScene(
         prepare(*scene->root);
     }
     scene->window = std::make_unique<QQuickWindow>();
-    scene->window->resize(1280, 720);
+    scene->window->resize(kFrameWidth, kFrameHeight);
     qobject_cast<QQuickItem*>(scene->root.get())->setParentItem(scene->window->contentItem());
     scene->window->show();
     return scene;
@@ -140,3 +191,73 @@ public:
 private:
     QTemporaryDir m_home;
 };
+
+// The floor's two scenes, drawn by the loop of every case: 300 frames each after a warm-up.
+inline FrameTimes measureFloorScene(const QByteArray& qml) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QQuickWindow window;
+    window.resize(kFrameWidth, kFrameHeight);
+    if (auto* item = qobject_cast<QQuickItem*>(root.get())) {
+        item->setParentItem(window.contentItem());
+    }
+    window.show();
+    for (int i = 0; i < 30; ++i) {
+        renderFrame(window);
+    }
+    std::vector<double> times;
+    for (int i = 0; i < 300; ++i) {
+        times.push_back(renderFrame(window));
+    }
+    return frameTimes(times);
+}
+
+inline const FrameFloor& frameFloor() {
+    static const FrameFloor floor = [] {
+        FrameFloor measured;
+        measured.empty = measureFloorScene("import QtQuick\nItem {}\n");
+        measured.layer = measureFloorScene(
+            "import QtQuick\nRectangle { width: 1280; height: 720; color: Qt.rgba(0.2, 0.3, "
+            "0.4, 0.5) }\n");
+        return measured;
+    }();
+    return floor;
+}
+
+// The floor as two rows of the run's table: the empty window and the one layer, each with its
+// median and p99, as multiples of the one layer too.
+inline void registerFloorRow(const char* name, FrameTimes FrameFloor::*part) {
+    benchmark::RegisterBenchmark(name,
+                                 [part](benchmark::State& state) {
+                                     const FrameTimes& times = frameFloor().*part;
+                                     for (auto _ : state) {
+                                         state.SetIterationTime(times.median / 1000.0);
+                                     }
+                                     state.counters["median_ms"] = times.median;
+                                     state.counters["p99_ms"] = times.p99;
+                                     const double layer = frameFloor().layer.median;
+                                     if (layer > 0) {
+                                         state.counters["floor_x"] = times.median / layer;
+                                         state.counters["p99_floor_x"] = times.p99 / layer;
+                                     }
+                                 })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+inline void registerFrameFloor() {
+    registerFloorRow("BM_FloorEmptyWindow", &FrameFloor::empty);
+    registerFloorRow("BM_FloorOneLayer", &FrameFloor::layer);
+}
+
+// A frame benchmark's run once the application exists: the floor's rows, the floor measured
+// before the first case, then the cases.
+inline void runFrameBenchmarks(int& argc, char** argv) {
+    registerFrameFloor();
+    benchmark::Initialize(&argc, argv);
+    frameFloor();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -50,7 +50,7 @@ std::unique_ptr<Screen> makeScreen() {
     screen->game = screen->root->property("game").value<MergeGameModel*>();
     screen->game->newGame(MergeMode::classic(kSide), 1);
     screen->window = std::make_unique<QQuickWindow>();
-    screen->window->resize(1280, 720);
+    screen->window->resize(kFrameWidth, kFrameHeight);
     screen->window->setColor(QColor::fromRgbF(0.10, 0.14, 0.12));
     qobject_cast<QQuickItem*>(screen->root.get())->setParentItem(screen->window->contentItem());
     screen->window->show();
@@ -115,8 +115,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     home.useDefaults();
     Defaults::shared().set(QStringLiteral("audio.sfxMuted"), true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runFrameBenchmarks(argc, argv);
     return 0;
 }

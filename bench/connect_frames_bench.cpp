@@ -23,16 +23,23 @@
 
 namespace {
 
-std::unique_ptr<FrameScene> makeScreen(int environment, bool animated, bool batched) {
+// The screen's parts: the backdrop alone, with the weather, with the board too (the whole
+// screen).
+enum Parts { backdropOnly = 0, withWeather = 1, wholeScreen = 2 };
+
+std::unique_ptr<FrameScene> makeScreen(int environment, bool animated, bool batched,
+                                       Parts parts = wholeScreen) {
     return showFrameScene(QStringLiteral(DIVOZIZ_BENCH_SCENE),
                           {{QStringLiteral("environment"), environment},
                            {QStringLiteral("animated"), animated},
-                           {QStringLiteral("batched"), batched}},
+                           {QStringLiteral("batched"), batched},
+                           {QStringLiteral("showsWeather"), parts >= withWeather},
+                           {QStringLiteral("showsBoard"), parts >= wholeScreen}},
                           [](QObject& root) { QMetaObject::invokeMethod(&root, "deal"); });
 }
 
-void runFrames(benchmark::State& state, bool withInk) {
-    auto screen = makeScreen(static_cast<int>(state.range(0)), withInk, state.range(1) != 0);
+void runFrames(benchmark::State& state, bool withInk, Parts parts = wholeScreen) {
+    auto screen = makeScreen(static_cast<int>(state.range(0)), withInk, state.range(1) != 0, parts);
     if (!screen) {
         state.SkipWithError("the scene did not load");
         return;
@@ -64,6 +71,18 @@ void everyEnvironment(benchmark::internal::Benchmark* run) {
 BENCHMARK(BM_ConnectFrames)->Apply(everyEnvironment);
 BENCHMARK(BM_ConnectFramesWithInk)->Apply(everyEnvironment);
 
+// Where a frame goes: the batched screen in the Wet Window and the Neon Dynasty, without ink and
+// with it, built up part by part (0 the backdrop, 1 and the weather, 2 and the board). Each
+// part's cost is the step from the row before.
+void BM_ConnectParts(benchmark::State& state) {
+    runFrames(state, state.range(2) != 0, static_cast<Parts>(state.range(3)));
+}
+BENCHMARK(BM_ConnectParts)
+    ->ArgsProduct({{0, 2}, {1}, {0, 1}, {backdropOnly, withWeather, wholeScreen}})
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,8 +90,6 @@ int main(int argc, char** argv) {
     // Nor the platform's pause before an update it is asked for (5 ms on X11 by default).
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runFrameBenchmarks(argc, argv);
     return 0;
 }

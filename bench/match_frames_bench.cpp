@@ -67,8 +67,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     home.useDefaults();
     Defaults::shared().set(QStringLiteral("audio.sfxMuted"), true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runFrameBenchmarks(argc, argv);
     return 0;
 }

@@ -47,8 +47,6 @@ int main(int argc, char** argv) {
     home.useDefaults();
     Defaults::shared().set(QStringLiteral("audio.sfxMuted"), true);
     Defaults::shared().set(QStringLiteral("audio.musicMuted"), true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runFrameBenchmarks(argc, argv);
     return 0;
 }

@@ -1,11 +1,13 @@
-// Frame times of the four-player Classic table mid-hand in a 1280 x 720 window: a seeded hand
-// played by level-10 bots until the player has thrown a dozen tiles and is to throw again, so
-// every river holds a dozen discards, bots hold sets, and the table waits for the player with the
-// hint on. Each iteration renders one frame; the counters give the median and the 99th percentile
-// in milliseconds, and the median processor time a frame takes (all threads, the software
+// Frame times of the Classic tables in a 1280 x 720 window. The four-player table mid-hand: a
+// seeded hand played by level-10 bots until the player has thrown a dozen tiles and is to throw
+// again, so every river holds a dozen discards, bots hold sets, and the table waits for the player
+// with the hint on. The two-player table against the bot once the player is to throw. Each
+// iteration renders one frame; the counters give the median and the 99th percentile in
+// milliseconds, and the median processor time a frame takes (all threads, the software
 // renderer's included). Needs a display (Xvfb).
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "FrameTiming.h"
 #include "QmlPlugins.h"
+#include "classic-tables/SoloDuelManager.h"
 #include "classic-tables/SoloFourManager.h"
 #include "classic-tables/rules/SoloTableBots.h"
 #include "classic-tables/rules/SoloTableSelfPlay.h"
@@ -86,6 +89,34 @@ BENCHMARK(BM_TableFrames)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 
+// The two-player table against the bot, once the player is to throw.
+void BM_TwoPlayerTableFrames(benchmark::State& state) {
+    auto rng = std::make_shared<MergeRNG>(5);
+    SystemRandom::replaceForTests([rng] { return rng->next(); });
+    SoloDuelManager table;
+    table.startBotMatch(nullptr);
+    auto screen =
+        showFrameScene(QStringLiteral(DIVOZIZ_TWO_PLAYER_SCENE),
+                       {{QStringLiteral("duel"), QVariant::fromValue<QObject*>(&table)}},
+                       [](QObject& root) { QMetaObject::invokeMethod(&root, "prepare"); });
+    // The bot may open the hand: its moves come on its own clock.
+    QElapsedTimer waited;
+    waited.start();
+    while (screen && !table.canDiscard() && waited.elapsed() < 20000) {
+        renderFrame(*screen->window);
+    }
+    if (!screen || !table.canDiscard()) {
+        state.SkipWithError("the table is not waiting for the player");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) {
+        renderFrame(*screen->window);
+    }
+    measureFrames(state, *screen->window);
+    SystemRandom::replaceForTests({});
+}
+BENCHMARK(BM_TwoPlayerTableFrames)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,8 +126,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
     home.useDefaults();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runFrameBenchmarks(argc, argv);
     return 0;
 }
