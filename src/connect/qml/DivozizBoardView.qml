@@ -119,6 +119,13 @@ Item {
             id: stack
             width: board.width
             height: board.height
+            // The board is drawn into a picture of its own and composed as one layer: a frame in
+            // which nothing on the board changes (the weather falls, the ink spreads) takes the
+            // picture as it is, and only a change on the board (a match, a deal, a hover, a
+            // resize, another room) draws it again. Not while the board is magnified or panned
+            // by part of a point, where the picture would not be drawn texel for pixel.
+            layer.enabled: zoom.shownScale === 1 && Number.isInteger(zoom.shownOffset.x)
+                           && Number.isInteger(zoom.shownOffset.y)
 
             // The resting tiles, a layer at a time: its bodies beneath the bodies of its moving
             // tiles, its faces above every body of the layer and beneath the tile views' faces.
