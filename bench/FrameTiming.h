@@ -133,6 +133,15 @@ void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame be
     reportFrameTimes(state, times);
     reportFrameWork(state, work);
     reportRest(state);
+    // DIVOZIZ_GRAB_DIR keeps the last frame of every case (numbered in the run's order), to
+    // compare what two builds draw.
+    static int grabbed = 0;
+    if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
+        window.grabWindow().save(
+            QStringLiteral("%1/%2_%3.png")
+                .arg(qEnvironmentVariable("DIVOZIZ_GRAB_DIR"), QCoreApplication::applicationName())
+                .arg(++grabbed, 2, 10, QLatin1Char('0')));
+    }
 }
 
 inline void measureFrames(benchmark::State& state, QQuickWindow& window) {

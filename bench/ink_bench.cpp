@@ -51,7 +51,9 @@ void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType t
     surface.setFormat(context.format());
     surface.create();
     context.makeCurrent(&surface);
-    QOpenGLFramebufferObject target(QSize(kWidth, kHeight));
+    // The view pass at the window's size, or at a share of it (the argument: its width).
+    const int width = static_cast<int>(state.range(0));
+    QOpenGLFramebufferObject target(QSize(width, width * kHeight / kWidth));
     auto& clock = Scheduler::install(std::make_unique<VirtualScheduler>());
     MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
     manager.setCurrentTheme(theme);
@@ -103,8 +105,22 @@ void BM_SetBackgroundImage(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SimulationFrame_Ink)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SimulationFrame_Glass)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The view pass at the window's width, half of it and a quarter: what the step costs and what the
+// view pass costs at each size.
+BENCHMARK(BM_SimulationFrame_Ink)
+    ->Arg(kWidth)
+    ->Arg(kWidth / 2)
+    ->Arg(kWidth / 4)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SimulationFrame_Glass)
+    ->Arg(kWidth)
+    ->Arg(kWidth / 2)
+    ->Arg(kWidth / 4)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SetBackgroundImage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -76,10 +76,6 @@ void BM_TableFrames(benchmark::State& state) {
         renderFrame(*screen->window);
     }
     measureFrames(state, *screen->window);
-    if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
-        screen->window->grabWindow().save(qEnvironmentVariable("DIVOZIZ_GRAB_DIR") +
-                                          QStringLiteral("/table-frames.png"));
-    }
     SystemRandom::replaceForTests({});
 }
 // 0 the table, 1 the felt and its weather alone (for scale).
