@@ -34,18 +34,28 @@ Item {
         sourceSize: Qt.size(512, 512)
     }
 
-    // The glow is soft everywhere: it is shaded at half the resolution and scaled up, a quarter
-    // of the work for the same picture.
+    // The glow is soft everywhere: it is shaded at half the resolution into a picture of its
+    // own, a quarter of the work, and only when its light moves. The scan lines are drawn at
+    // full resolution, and the glow's picture is added in the same pass: one pass over the
+    // window for both.
     ShaderEffect {
+        id: glow
         objectName: "neonGlow"
         width: Math.ceil(neon.width / 2)
         height: Math.ceil(neon.height / 2)
-        scale: 2
-        transformOrigin: Item.TopLeft
         property size size: neon.screenSize
         property real time: neon.time
         property var ironTexture: iron
         fragmentShader: "qrc:/divoziz/shaders/neonGlow.frag.qsb"
+    }
+    ShaderEffectSource {
+        id: glowPicture
+        width: glow.width
+        height: glow.height
+        visible: false
+        sourceItem: glow
+        hideSource: true
+        smooth: true
     }
 
     ShaderEffect {
@@ -53,6 +63,7 @@ Item {
         anchors.fill: parent
         property size size: neon.screenSize
         property real time: neon.time
+        property var glowTexture: glowPicture
         fragmentShader: "qrc:/divoziz/shaders/scanLine.frag.qsb"
     }
 }
