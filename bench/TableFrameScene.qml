@@ -37,11 +37,16 @@ Item {
     function prepare() {
         connectModel.applyRoomBackground()
         screen.showHint = true
-        if (feltOnly) {
-            for (let i = 0; i < screen.children.length; ++i) {
-                if (screen.children[i].objectName === "tableCanvas")
-                    screen.children[i].opacity = 0
-            }
+        if (feltOnly)
+            hide(screen)
+    }
+    // The table canvas, wherever it lies under the screen.
+    function hide(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].objectName === "tableCanvas")
+                item.children[i].opacity = 0
+            else
+                hide(item.children[i])
         }
     }
 }

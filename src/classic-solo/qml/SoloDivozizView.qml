@@ -143,10 +143,21 @@ Item {
         vm: screen.vm
     }
 
+    // The board canvas is drawn into a picture of its own and composed as one layer over the
+    // felt: the frames in which only the weather falls take it as it is, and a change on it draws
+    // it again. (Shown while the canvas is.)
+    Item {
+        id: restingContent
+        anchors.fill: parent
+        visible: !screen.showResult
+        layer.enabled: visible
+    }
+
     // 2. The board canvas, on a fixed design area scaled to the window.
     Item {
         id: canvas
         objectName: "boardCanvas"
+        parent: restingContent
         visible: !screen.showResult
         width: SoloLook.designWidth
         height: SoloLook.designHeight

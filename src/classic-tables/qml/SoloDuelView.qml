@@ -189,10 +189,21 @@ Item {
         vm: view.vm
     }
 
+    // The table is drawn into a picture of its own and composed as one layer over the
+    // felt: the frames in which only the weather falls take it as it is, and a change on it draws
+    // it again. (Shown while the canvas is.)
+    Item {
+        id: restingContent
+        anchors.fill: parent
+        visible: view.hasMatch && !view.resultVisible
+        layer.enabled: visible
+    }
+
     // The table area on its design canvas.
     Item {
         id: canvas
         objectName: "tableCanvas"
+        parent: restingContent
         visible: view.hasMatch && !view.resultVisible
         width: 1240
         height: view.designHeight
