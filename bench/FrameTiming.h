@@ -68,9 +68,13 @@ struct FrameFloor {
     FrameTimes layer;
 };
 inline const FrameFloor& frameFloor();
+// The one layer again, drawn the given number of frames now.
+inline FrameTimes measureOneLayer(int frames);
 
 // Adds "median_ms" and "p99_ms" of the frame times (sorted in place) to the run's counters, and
-// both as multiples of the one-layer floor's median: "floor_x" and "p99_floor_x".
+// both as multiples of the one-layer floor's median: "floor_x" and "p99_floor_x". The floor is
+// measured again right after the case ("floor_ms"), as others may share the machine and its
+// load may change in the course of a run.
 inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times) {
     const FrameTimes measured = frameTimes(times);
     if (times.empty()) {
@@ -78,8 +82,9 @@ inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times
     }
     state.counters["median_ms"] = measured.median;
     state.counters["p99_ms"] = measured.p99;
-    const double layer = frameFloor().layer.median;
+    const double layer = measureOneLayer(150).median;
     if (layer > 0) {
+        state.counters["floor_ms"] = layer;
         state.counters["floor_x"] = measured.median / layer;
         state.counters["p99_floor_x"] = measured.p99 / layer;
     }
@@ -201,8 +206,8 @@ private:
     QTemporaryDir m_home;
 };
 
-// The floor's two scenes, drawn by the loop of every case: 300 frames each after a warm-up.
-inline FrameTimes measureFloorScene(const QByteArray& qml) {
+// The floor's two scenes, drawn by the loop of every case after a warm-up.
+inline FrameTimes measureFloorScene(const QByteArray& qml, int frames = 300) {
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(qml, QUrl());
@@ -217,19 +222,24 @@ inline FrameTimes measureFloorScene(const QByteArray& qml) {
         renderFrame(window);
     }
     std::vector<double> times;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < frames; ++i) {
         times.push_back(renderFrame(window));
     }
     return frameTimes(times);
+}
+
+inline FrameTimes measureOneLayer(int frames) {
+    return measureFloorScene(
+        "import QtQuick\nRectangle { width: 1280; height: 720; color: Qt.rgba(0.2, 0.3, 0.4, "
+        "0.5) }\n",
+        frames);
 }
 
 inline const FrameFloor& frameFloor() {
     static const FrameFloor floor = [] {
         FrameFloor measured;
         measured.empty = measureFloorScene("import QtQuick\nItem {}\n");
-        measured.layer = measureFloorScene(
-            "import QtQuick\nRectangle { width: 1280; height: 720; color: Qt.rgba(0.2, 0.3, "
-            "0.4, 0.5) }\n");
+        measured.layer = measureOneLayer(300);
         return measured;
     }();
     return floor;
