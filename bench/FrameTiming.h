@@ -73,16 +73,16 @@ inline FrameTimes measureOneLayer(int frames);
 
 // Adds "median_ms" and "p99_ms" of the frame times (sorted in place) to the run's counters, and
 // both as multiples of the one-layer floor's median: "floor_x" and "p99_floor_x". The floor is
-// measured again right after the case ("floor_ms"), as others may share the machine and its
-// load may change in the course of a run.
-inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times) {
+// the one measured at the start of the run, or (`floor`) one measured next to the case.
+inline void reportFrameTimes(benchmark::State& state, std::vector<double>& times,
+                             double floor = 0) {
     const FrameTimes measured = frameTimes(times);
     if (times.empty()) {
         return;
     }
     state.counters["median_ms"] = measured.median;
     state.counters["p99_ms"] = measured.p99;
-    const double layer = measureOneLayer(150).median;
+    const double layer = floor > 0 ? floor : frameFloor().layer.median;
     if (layer > 0) {
         state.counters["floor_ms"] = layer;
         state.counters["floor_x"] = measured.median / layer;
@@ -135,7 +135,16 @@ void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame be
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
-    reportFrameTimes(state, times);
+    // The floor again, right after the case ("floor_ms"), as others may share the machine and
+    // its load may change in the course of a run. The case's window is hidden meanwhile, so
+    // that only the floor draws.
+    window.hide();
+    const double floor = measureOneLayer(150).median;
+    window.show();
+    for (int i = 0; i < 10; ++i) {
+        renderFrame(window);
+    }
+    reportFrameTimes(state, times, floor);
     reportFrameWork(state, work);
     reportRest(state);
     // DIVOZIZ_GRAB_DIR keeps the last frame of every case (numbered in the run's order), to
