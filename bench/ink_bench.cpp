@@ -107,20 +107,16 @@ void BM_SetBackgroundImage(benchmark::State& state) {
 
 // The view pass at the window's width, half of it and a quarter: what the step costs and what the
 // view pass costs at each size.
-BENCHMARK(BM_SimulationFrame_Ink)
-    ->Arg(kWidth)
-    ->Arg(kWidth / 2)
-    ->Arg(kWidth / 4)
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_SimulationFrame_Glass)
-    ->Arg(kWidth)
-    ->Arg(kWidth / 2)
-    ->Arg(kWidth / 4)
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+void threeViewSizes(benchmark::internal::Benchmark* run) {
+    run->Arg(kWidth)
+        ->Arg(kWidth / 2)
+        ->Arg(kWidth / 4)
+        ->Iterations(600)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+BENCHMARK(BM_SimulationFrame_Ink)->Apply(threeViewSizes);
+BENCHMARK(BM_SimulationFrame_Glass)->Apply(threeViewSizes);
 BENCHMARK(BM_SetBackgroundImage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

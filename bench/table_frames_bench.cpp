@@ -48,6 +48,20 @@ std::optional<SoloFourMatch> midHand(std::uint64_t seed) {
     return std::nullopt;
 }
 
+// A table shown and waiting for the player (`ready`): warmed up (pictures painted and uploaded,
+// shaders compiled, tiles faded in), then measured; the known draws end with it.
+void measureTable(benchmark::State& state, FrameScene* screen, bool ready) {
+    if (ready) {
+        for (int i = 0; i < 60; ++i) {
+            renderFrame(*screen->window);
+        }
+        measureFrames(state, *screen->window);
+    } else {
+        state.SkipWithError("the table is not waiting for the player");
+    }
+    SystemRandom::replaceForTests({});
+}
+
 void BM_TableFrames(benchmark::State& state) {
     // Known draws, so that every run shows the same table.
     auto rng = std::make_shared<MergeRNG>(5);
@@ -67,16 +81,7 @@ void BM_TableFrames(benchmark::State& state) {
         showFrameScene(QStringLiteral(DIVOZIZ_BENCH_SCENE),
                        {{QStringLiteral("game"), QVariant::fromValue<QObject*>(&table)}},
                        [](QObject& root) { QMetaObject::invokeMethod(&root, "prepare"); });
-    if (!screen || !table.canLocalDiscard()) {
-        state.SkipWithError("the table is not waiting for the player");
-        return;
-    }
-    // Warm up: pictures painted and uploaded, shaders compiled, tiles faded in.
-    for (int i = 0; i < 60; ++i) {
-        renderFrame(*screen->window);
-    }
-    measureFrames(state, *screen->window);
-    SystemRandom::replaceForTests({});
+    measureTable(state, screen.get(), screen && table.canLocalDiscard());
 }
 // 0 the table, 1 the felt and its weather alone (for scale).
 BENCHMARK(BM_TableFrames)
@@ -101,15 +106,7 @@ void BM_TwoPlayerTableFrames(benchmark::State& state) {
     while (screen && !table.canDiscard() && waited.elapsed() < 20000) {
         renderFrame(*screen->window);
     }
-    if (!screen || !table.canDiscard()) {
-        state.SkipWithError("the table is not waiting for the player");
-        return;
-    }
-    for (int i = 0; i < 60; ++i) {
-        renderFrame(*screen->window);
-    }
-    measureFrames(state, *screen->window);
-    SystemRandom::replaceForTests({});
+    measureTable(state, screen.get(), screen && table.canDiscard());
 }
 BENCHMARK(BM_TwoPlayerTableFrames)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
