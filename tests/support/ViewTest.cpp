@@ -1,11 +1,14 @@
 #include "support/ViewTest.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQuickStyle>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "QmlPlugins.h"
 #include "foundation/AppLanguageStore.h"
@@ -113,6 +116,12 @@ QObject* ViewHarness::load(const QUrl& url, const QVariantMap& properties) {
             Qt::DirectConnection);
     }
     if (m_window && !m_window->isVisible()) {
+        // Test windows share one display and open at its origin, under the display's own
+        // pointer: each window opened, closed or raised over another sends the one under the
+        // pointer an enter or a leave at that place, which moves or ends the hover a test has
+        // set up. A test drives the pointer itself; the display's pointer does not reach its
+        // window.
+        m_window->setFlag(Qt::WindowTransparentForInput);
         m_window->show();
     }
     return m_root;
@@ -122,11 +131,17 @@ bool ViewHarness::waitExposed() {
     if (!m_window) {
         return false;
     }
-    if (!QTest::qWaitForWindowExposed(m_window)) {
+    return QTest::qWaitForWindowExposed(m_window, kStateWaitMs) && waitFrames(1);
+}
+
+bool ViewHarness::resize(QSize size) {
+    if (!m_window) {
         return false;
     }
-    QTest::qWait(50);
-    return true;
+    m_window->resize(size);
+    return QTest::qWaitFor([&] { return m_window->contentItem()->size() == QSizeF(size); },
+                           kStateWaitMs) &&
+           waitFrames(2);  // the first may have begun before the resize
 }
 
 bool ViewHarness::waitFrames(int count, int timeoutMs) {
@@ -134,16 +149,71 @@ bool ViewHarness::waitFrames(int count, int timeoutMs) {
         return false;
     }
     const int target = framesSwapped() + count;
+    int seen = framesSwapped();
     QElapsedTimer waited;
     waited.start();
-    while (framesSwapped() < target) {
+    while (seen < target) {
         if (waited.elapsed() > timeoutMs) {
             return false;
         }
         m_window->update();
         QTest::qWait(5);
+        if (framesSwapped() != seen) {
+            seen = framesSwapped();
+            waited.restart();
+        }
     }
     return true;
+}
+
+bool ViewHarness::waitAnimationTime(int ms) {
+    if (!m_window) {
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const qreal rate = m_window->screen() && m_window->screen()->refreshRate() >= 1
+                           ? m_window->screen()->refreshRate()
+                           : 60;
+    if (!waitFrames(int(std::ceil(ms * rate / 1000)))) {
+        return false;
+    }
+    while (clock.elapsed() < ms) {
+        m_window->update();
+        QTest::qWait(5);
+    }
+    // The animations' last step, drawn.
+    return waitFrames(1);
+}
+
+namespace {
+
+bool picturesLoading(const QQuickItem* item) {
+    if (!item->isVisible()) {
+        return false;
+    }
+    // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) {
+        return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), picturesLoading);
+}
+
+}  // namespace
+
+bool ViewHarness::waitPictures() {
+    return m_window &&
+           QTest::qWaitFor([&] { return !picturesLoading(m_window->contentItem()); }, kStateWaitMs);
+}
+
+bool ViewHarness::settle() {
+    if (!m_window) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QQuickTest::qWaitForPolish(m_window, kStateWaitMs);
 }
 
 QImage ViewHarness::grab() {
@@ -157,6 +227,14 @@ QImage ViewHarness::grabAndKeep(const QString& name) {
         image.save(dir + u'/' + name + QStringLiteral(".png"));
     }
     return image;
+}
+
+QImage ViewHarness::keepSettled(const QString& name, int animationMs) {
+    if (!qEnvironmentVariableIsEmpty("DIVOZIZ_GRAB_DIR")) {
+        waitPictures();
+        waitAnimationTime(animationMs);
+    }
+    return grabAndKeep(name);
 }
 
 QList<QQuickItem*> ViewHarness::items(QQuickItem* from, const QString& objectName) {
@@ -254,5 +332,5 @@ bool ViewHarness::restPointer() {
                 return layer->inherits("QQuickOverlay") && layer->isVisible();
             });
         },
-        3000);
+        kStateWaitMs);
 }

@@ -41,15 +41,33 @@ public:
     QQuickWindow* window() const { return m_window; }
     // Waits until the window is exposed and has drawn.
     bool waitExposed();
+    // Resizes the window and waits until the display has resized it (the window's own size
+    // reads the request at once) and a frame of the new size has been drawn.
+    bool resize(QSize size);
     // Frames the window has swapped since it was loaded (counted on the render thread).
     int framesSwapped() const { return m_frames.loadAcquire(); }
-    // Asks for frames until `count` more have been swapped; a loaded machine may draw only a few
-    // a second, so the wait is long.
-    bool waitFrames(int count = 1, int timeoutMs = 120000);
+    // Asks for frames until `count` more have been swapped. A loaded machine may draw only a few
+    // a second: the wait fails only when no frame at all comes for `timeoutMs`.
+    bool waitFrames(int count = 1, int timeoutMs = kStateWaitMs);
+    // Lets Qt Quick's animations run `ms` of their own time and draws the result, for a look or
+    // a check that needs a movement with no state of its own to have ended. The render loop
+    // advances animations by one display frame per frame it draws, however long drawing takes,
+    // or by the clock where it falls back to one: `ms` have passed for them once both that many
+    // frames were drawn and that much time went by.
+    bool waitAnimationTime(int ms);
+    // Waits until no picture shown in the window is still loading (pictures loaded off the main
+    // thread, such as Bump's tile art).
+    bool waitPictures();
+    // Lets the event loop deliver what a change of the models posted and take down what it
+    // removed, then waits until the window has laid out every item that asked for it.
+    bool settle();
     QImage grab();
     // Grabs the window and, when DIVOZIZ_GRAB_DIR is set, saves it there as <name>.png so that
     // a developer can look at the screen a test saw.
     QImage grabAndKeep(const QString& name);
+    // The same once the pictures on screen have loaded and its animations have had
+    // `animationMs` of their time to end; only while pictures are kept, as nothing else looks.
+    QImage keepSettled(const QString& name, int animationMs);
     // The first object under the root whose objectName matches.
     template <class T = QObject>
     T* find(const QString& objectName) const {
