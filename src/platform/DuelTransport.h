@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ public:
     virtual void sendUnreliable(duel::DuelMessageType type, const std::string& payload) = 0;
     // Ends the connection and clears the connection state; the handlers stay installed.
     virtual void disconnect() = 0;
+    // How many envelopes have arrived, delivered or lost for want of a handler (for tests).
+    std::uint64_t arrivedCount() const { return m_arrived; }
 
 Q_SIGNALS:
     void isConnectedChanged();
@@ -70,6 +73,7 @@ protected:
     // The handler installed at this moment gets the message. A copy is called, so that a handler
     // may replace itself while it runs.
     void deliverMessage(const duel::DuelMessage& message) {
+        ++m_arrived;
         if (auto handler = m_onMessageReceived) {
             handler(message);
         }
@@ -83,4 +87,5 @@ protected:
 private:
     MessageHandler m_onMessageReceived;
     DisconnectHandler m_onPlayerDisconnected;
+    std::uint64_t m_arrived = 0;
 };

@@ -19,6 +19,8 @@ constexpr int kPools = 2;
 // mapped on their own; below, blocks are small enough to pack.
 constexpr int kMappedFromBytes = 64 * 1024;
 std::atomic<int> releases{0};
+// The application's own, so it goes with it (tests make one application after another).
+QPointer<QTimer> releaseTimer;
 }  // namespace
 
 void configureAllocator() {
@@ -40,20 +42,23 @@ void releaseFreedMemorySoon(std::chrono::milliseconds after) {
     if (!app) {
         return;
     }
-    // The application's own, so it goes with it (tests make one application after another).
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(app);
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, timer, [] { releaseFreedMemory(); });
+    if (!releaseTimer) {
+        releaseTimer = new QTimer(app);
+        releaseTimer->setSingleShot(true);
+        QObject::connect(releaseTimer, &QTimer::timeout, releaseTimer,
+                         [] { releaseFreedMemory(); });
     }
-    if (!timer->isActive() || timer->remainingTimeAsDuration() > after) {
-        timer->start(after);
+    if (!releaseTimer->isActive() || releaseTimer->remainingTimeAsDuration() > after) {
+        releaseTimer->start(after);
     }
 }
 
 int releaseCount() {
     return releases;
+}
+
+bool releasePending() {
+    return releaseTimer && releaseTimer->isActive();
 }
 
 }  // namespace MemoryRelease

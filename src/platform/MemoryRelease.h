@@ -28,7 +28,8 @@ inline constexpr std::chrono::milliseconds kReleaseAfterDeal{1500};
 // Main thread only; without an application it does nothing.
 void releaseFreedMemorySoon(std::chrono::milliseconds after = kReleaseAfterDeal);
 
-// How many releases have run, for tests.
+// How many releases have run, and whether one asked for is still to run, for tests.
 int releaseCount();
+bool releasePending();
 
 }  // namespace MemoryRelease

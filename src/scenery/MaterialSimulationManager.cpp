@@ -338,6 +338,7 @@ void MaterialSimulationManager::addEvent(double x, double y, double referenceWid
 
 void MaterialSimulationManager::burst() {
     using std::chrono::milliseconds;
+    m_burstStepsLeft += kBurstSteps;
     for (int i = 0; i < kBurstSteps; ++i) {
         const auto delay = milliseconds(std::lround(i * 1000.0 / kBurstSteps));
         Scheduler::shared().after(delay, this, [this, i] { addSpiralEvents(i, kBurstSteps); });
@@ -345,6 +346,7 @@ void MaterialSimulationManager::burst() {
 }
 
 void MaterialSimulationManager::addSpiralEvents(int step, int steps) {
+    --m_burstStepsLeft;
     const double t = static_cast<double>(step) / steps;
     const double r = kSpiralGrowth * t + kSpiralInnerRadius;
     const double theta = 2 * kSpiralTurns * std::numbers::pi * t;

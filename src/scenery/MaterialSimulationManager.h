@@ -136,6 +136,8 @@ public:
                               double intensity);
     // A spiral of splashes over about one second.
     Q_INVOKABLE void burst();
+    // Splashes of a burst are still to come (main thread).
+    bool isBursting() const { return m_burstStepsLeft > 0; }
 
     // Renders one frame into the view; true when a frame was drawn. The field is stepped (and
     // flipped) unless it has settled.
@@ -214,6 +216,8 @@ private:
     int m_quietSteps = 0;
     // The name of the picture handed over last; main thread only.
     QString m_backdropPicture;
+    // The spiral steps of bursts not yet added; main thread only.
+    int m_burstStepsLeft = 0;
     quint64 m_backgroundRevision = 0;
     quint64 m_uploadedRevision = 0;
     // Textures were made before: making them again empties the queue of the old field.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -128,8 +129,14 @@ inline std::uint64_t rngSpawning(int n, const MergeGame::Snapshot& start, MergeD
 
 // Lets the search worker answer: the event loop runs until the condition holds.
 template <class Condition>
-bool waitFor(Condition condition, int timeoutMs = 5000) {
-    return QTest::qWaitFor(condition, timeoutMs);
+bool waitFor(Condition condition) {
+    return QTest::qWaitFor(condition, kStateWaitMs);
+}
+
+// Lets every search on the worker end, and delivers the answers still wanted.
+inline void finishSearches() {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace bumptest

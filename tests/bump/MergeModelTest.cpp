@@ -1,7 +1,9 @@
 // The search as a task of the search worker (shared by the Hint and the bot) and the localised
 // tile names.
+#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 #include "bump/MergeSearchTask.h"
 #include "bump/MergeTileNames.h"
@@ -74,7 +76,8 @@ void MergeModelTest::searchTaskDiesWithItsContext() {
         makeBestMoveTask(&owner, MergeGame(4, 4), [&](std::optional<MergeDirection>) { ++calls; });
     cancelled.cancel();
     // Both searches end on the worker; neither answer is delivered.
-    QTest::qWait(100);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     QCOMPARE(calls, 0);
 }
 

@@ -237,17 +237,13 @@ private:
 
     // Grabs the screen once every tile picture on it has loaded and the hint line has faded in.
     void keep(const QString& name) {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QList<QQuickItem*> pictures =
-                    ViewHarness::items(window()->contentItem(), QStringLiteral("tilePicture"));
-                return std::all_of(pictures.begin(), pictures.end(), [](QQuickItem* picture) {
-                    return !picture->isVisible() || picture->property("status").toInt() == 1;
-                });
-            }(),
-            30000);
-        QTest::qWait(300);
-        m_view->grabAndKeep(name);
+        if (m_animations) {
+            QVERIFY(m_view->waitPictures());
+            m_animations->step(300);
+            m_view->grabAndKeep(name);
+        } else {
+            m_view->keepSettled(name, 300);
+        }
     }
 
     QString textOf(const QString& name) const {
@@ -740,7 +736,7 @@ private Q_SLOTS:
             QElapsedTimer held;
             held.start();
             QTest::mousePress(window(), Qt::LeftButton, {}, onTitle);
-            QTest::qWait(600);
+            QTest::qWait(600);  // a press shorter than the second
             QTest::mouseRelease(window(), Qt::LeftButton, {}, onTitle);
             heldShort = held.elapsed() < 900;
             if (heldShort) {

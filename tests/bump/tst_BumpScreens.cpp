@@ -108,9 +108,8 @@ private:
         return Defaults::shared().boolValue(QStringLiteral("merge.ladderOpen"), false);
     }
     void resize(int width, int height) {
-        m_view->window()->resize(width, height);
+        QVERIFY(m_view->resize(QSize(width, height)));
         root()->setSize(QSizeF(width, height));
-        QTRY_COMPARE(m_view->window()->width(), width);
     }
     qreal boardSide() {
         QQuickItem* board = item("bumpBoard");
@@ -120,6 +119,8 @@ private:
         click("bumpBackButton");
         QTRY_VERIFY(shown("bumpHome"));
     }
+    // Keeps a picture of the screen for the developer once what came on screen has faded in.
+    void keep(const QString& name) { m_view->keepSettled(name, 400); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -156,8 +157,7 @@ private Q_SLOTS:
                  QStringLiteral("150 moves"));
         m_view->click(second);
         QVERIFY(shown("bumpHome"));
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("bump-home"));
+        keep(QStringLiteral("bump-home"));
     }
 
     void theTutorialComesBeforeTheFirstGame() {
@@ -197,8 +197,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("bumpWinBanner"));
         QCOMPARE(model()->bestLevel(), 12);
         QVERIFY(Defaults::shared().boolValue(QStringLiteral("merge.won.4"), false));
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("bump-win"));
+        keep(QStringLiteral("bump-win"));
         click("endButton:keepGoing");
         QTRY_VERIFY(!item("bumpWinBanner"));
         QVERIFY(!model()->showWinBanner());
@@ -251,8 +250,7 @@ private Q_SLOTS:
                  3);
         QCOMPARE(text("journeyAdvice"),
                  QStringLiteral("Clean and quick: no undo or hint, and under 12 moves."));
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("bump-journey-result"));
+        keep(QStringLiteral("bump-journey-result"));
         click("endButton:next");
         QTRY_VERIFY(!item("bumpJourneyResult"));
         QCOMPARE(model()->levelId(), 2);
@@ -264,8 +262,7 @@ private Q_SLOTS:
         QVERIFY(!ViewHarness::item(item("levelButton2"), QStringLiteral("levelLock"))->isVisible());
         QVERIFY(!item("levelButton3")->property("unlocked").toBool());
         item("bumpHomeScroller")->setProperty("contentY", 380);
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("bump-journey-map"));
+        keep(QStringLiteral("bump-journey-map"));
         item("bumpHomeScroller")->setProperty("contentY", 0);
     }
 
@@ -322,8 +319,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown("bumpZenNote"));
         QVERIFY(model()->zenNoteValue().startsWith(u"No moves left — cleared "));
         QVERIFY(!item("bumpLossPanel"));
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("bump-zen"));
+        keep(QStringLiteral("bump-zen"));
         m_env->clock().advance(MergeGameModel::kZenNoteTime);
         QTRY_VERIFY(!shown("bumpZenNote"));
     }
@@ -364,7 +360,8 @@ private Q_SLOTS:
         auto* environment = lookup.evaluate().value<QObject*>();
         QVERIFY(environment);
         environment->setProperty("recordingChromeHidden", true);
-        QTest::qWait(700);
+        // The chrome stays while the player plays: longer than its fade would take.
+        QVERIFY(m_view->waitAnimationTime(700));
         QCOMPARE(item("bumpTopBarWide")->opacity(), 1.0);
         click("panelBotPlay");
         QTRY_VERIFY(bot()->isActive());
@@ -475,19 +472,16 @@ private Q_SLOTS:
         // So does a long press of a second on the title; a shorter one does nothing.
         QQuickItem* title = item("bumpTitleBlock");
         const QPoint at = title->mapToScene(title->boundingRect().center()).toPoint();
-        auto hold = [&](int ms) {
-            QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
-            QTest::qWait(ms);
-            QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
-        };
         // A machine that stalls can stretch a short press past the second; such a try is made
         // again.
         bool heldShort = false;
         for (int tries = 0; tries < 3 && !heldShort; ++tries) {
             QElapsedTimer held;
             held.start();
-            hold(500);
-            QTest::qWait(100);
+            QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWait(500);  // a press shorter than the second
+            QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::qWait(100);  // time for a lab that would open
             heldShort = held.elapsed() < 900;
             if (heldShort) {
                 QVERIFY(!shown("bumpEffectsLab"));
@@ -495,10 +489,12 @@ private Q_SLOTS:
             item("bumpPlay")->setProperty("showLab", false);
         }
         QVERIFY(heldShort);
-        hold(1300);
-        QTRY_VERIFY(shown("bumpEffectsLab"));
-        hold(1300);
-        QTRY_VERIFY(!shown("bumpEffectsLab"));
+        // A long press flips the lab while it is held.
+        for (const bool open : {true, false}) {
+            QTest::mousePress(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+            QTRY_COMPARE(shown("bumpEffectsLab"), open);
+            QTest::mouseRelease(m_view->window(), Qt::LeftButton, Qt::NoModifier, at);
+        }
     }
 
     // The narrow layouts' ladder toggle: a tap flips it, a drag of more than 12 points opens
@@ -552,8 +548,7 @@ private Q_SLOTS:
         QTRY_COMPARE(boardSide(), side);
         QQuickItem* part = item(visiblePart);
         QVERIFY(part && part->isVisible());
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("bump-layout-%1x%2").arg(width).arg(height));
+        keep(QStringLiteral("bump-layout-%1x%2").arg(width).arg(height));
     }
 
     void cleanupTestCase() {

@@ -315,7 +315,7 @@ void MergeAutoPlayTest::stopDuringASearchMakesNoMove() {
     bot().stop();
     QVERIFY(!bot().isActive());
     QVERIFY(!bot().isBetweenGames());
-    QTest::qWait(100);
+    finishSearches();
     advance(5000);
     QCOMPARE(model().moves(), 0);
     QVERIFY(!model().botDriven());

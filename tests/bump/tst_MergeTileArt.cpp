@@ -171,7 +171,7 @@ private Q_SLOTS:
         cache.warm();
         QVERIFY(cache.warming());
         cache.warm();
-        QTRY_VERIFY_WITH_TIMEOUT(cache.ready(), 60000);
+        QTRY_VERIFY(cache.ready());
         QCOMPARE(ready.count(), 1);
         for (int level = 1; level <= 19; ++level) {
             QVERIFY(cache.hasLarge(level));

@@ -77,7 +77,7 @@ private:
         return shown;
     }
     void resize(int width, int height) {
-        m_view->window()->resize(width, height);
+        QVERIFY(m_view->resize(QSize(width, height)));
         auto* root = qobject_cast<QQuickItem*>(fixture());
         root->setSize(QSizeF(width, height));
     }
@@ -102,7 +102,7 @@ private:
         }
         // The row lays a drawn tile out when it next draws.
         QQuickItem* tile = nullptr;
-        if (!QTest::qWaitFor([&] { return (tile = handTile(id)) != nullptr; }, 2000)) {
+        if (!QTest::qWaitFor([&] { return (tile = handTile(id)) != nullptr; }, kStateWaitMs)) {
             return false;
         }
         if (!tile) {
@@ -187,7 +187,7 @@ private Q_SLOTS:
                  QStringLiteral("DIVOZIZ!"));
         QVERIFY(shows(QStringLiteral("resultReward")));
         QVERIFY(!item(QStringLiteral("extendPlusEight")));
-        QTest::qWait(400);
+        QTRY_COMPARE(item(QStringLiteral("resultOverlay"))->opacity(), 1.0);
         m_view->grabAndKeep(QStringLiteral("solo-won-1280"));
 
         m_view->click(item(QStringLiteral("playAgainButton")));
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(shows(QStringLiteral("resultSubtitle")));
         QVERIFY(!shows(QStringLiteral("resultReward")));
         QTRY_VERIFY(shows(QStringLiteral("extendPlusEight")));
-        QTest::qWait(400);
+        QTRY_COMPARE(item(QStringLiteral("resultOverlay"))->opacity(), 1.0);
         m_view->grabAndKeep(QStringLiteral("solo-lost-1280"));
 
         m_view->click(item(QStringLiteral("extendPlusEight")));
@@ -236,11 +236,12 @@ private Q_SLOTS:
     // inside the 0.4 s after a loss, never raises a card over the live hand.
     void aResultStepOfAnEarlierHandIsDropped() {
         QVERIFY(open(quickWinWall()));
+        // Nothing runs the event loop between the win and the click: the step is still to come.
         QVERIFY(game()->declareWin());
-        QTest::qWait(300);
         m_view->click(item(QStringLiteral("newGameButton")));
         QCOMPARE(game()->stateName(), QStringLiteral("playing"));
-        QTest::qWait(1300);
+        QObject* winStep = screen()->findChild<QObject*>(QStringLiteral("winStep"));
+        QTRY_VERIFY(!winStep->property("running").toBool());  // the step came, and was dropped
         QVERIFY(!screen()->property("showResult").toBool());
         QVERIFY(shows(QStringLiteral("boardCanvas")));
 
@@ -248,7 +249,8 @@ private Q_SLOTS:
         game()->newGame(losingWall());
         throwUntilLost();
         QVERIFY(game()->buyExtend());
-        QTest::qWait(600);
+        QObject* lossStep = screen()->findChild<QObject*>(QStringLiteral("lossStep"));
+        QTRY_VERIFY(!lossStep->property("running").toBool());
         QVERIFY(!screen()->property("showResult").toBool());
         QCOMPARE(game()->stateName(), QStringLiteral("playing"));
         noWarnings();
@@ -424,9 +426,9 @@ private Q_SLOTS:
         m_view->pressKeys(QKeySequence(Qt::Key_H));
         for (AppLanguage language : {AppLanguage::ja, AppLanguage::zhHant, AppLanguage::zhHans}) {
             AppLanguageStore::shared().setSelected(language);
-            QTest::qWait(300);
-            QVERIFY(item(QStringLiteral("countLine"))->property("text").toString() !=
-                    QStringLiteral("2/3 sets + pair ✓"));
+            QTRY_VERIFY(item(QStringLiteral("countLine"))->property("text").toString() !=
+                        QStringLiteral("2/3 sets + pair ✓"));
+            QVERIFY(m_view->waitFrames());
             m_view->grabAndKeep(
                 QStringLiteral("solo-%1").arg(AppLanguageStore::shared().localeName()));
         }
@@ -443,8 +445,9 @@ private Q_SLOTS:
         QVERIFY(screen()->setProperty("showHint", true));
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
             resize(size.width(), size.height());
-            QTest::qWait(1500);
-            const QImage image = m_view->grabAndKeep(QStringLiteral("solo-%1").arg(size.width()));
+            // Once the hand row's tiles have sprung to their new places.
+            const QImage image =
+                m_view->keepSettled(QStringLiteral("solo-%1").arg(size.width()), 1200);
             QCOMPARE(image.width(), size.width() * int(m_view->window()->devicePixelRatio()));
             QVERIFY(shows(QStringLiteral("progressStrip")));
         }

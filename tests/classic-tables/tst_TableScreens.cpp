@@ -88,8 +88,7 @@ private:
     // in have faded in.
     void keep(const QString& name) {
         if (qEnvironmentVariableIsSet("DIVOZIZ_GRAB_DIR")) {
-            QTest::qWait(500);
-            m_view->grabAndKeep(name);
+            m_view->keepSettled(name, 500);
         }
     }
     int counter(const char* name) const { return root()->property(name).toInt(); }
@@ -127,8 +126,8 @@ private:
         return names;
     }
     QQuickItem* button(const QString& name) const { return item(QStringLiteral("action:") + name); }
-    // Lets the screen draw after a change of the models.
-    void settle(int ms = 30) { QTest::qWait(ms); }
+    // Lets the screen take in a change of the models.
+    void settle() { QVERIFY(m_view->settle()); }
     void advance(double seconds) {
         m_env->clock().advanceSeconds(seconds);
         settle();
@@ -187,13 +186,13 @@ private:
         return card && card->isVisible() && card->opacity() > 0;
     }
     // The result card's buttons respond 1.5 s after it shows.
-    bool waitForArmedCard(int ms = 4000) {
+    bool waitForArmedCard() {
         return QTest::qWaitFor(
             [&] {
                 QQuickItem* card = item("duelResult");
                 return card && card->property("armed").toBool();
             },
-            ms);
+            kStateWaitMs);
     }
 
 private Q_SLOTS:
@@ -486,7 +485,8 @@ private Q_SLOTS:
                      line == u"Drawn game: the wall ran out",
                  qPrintable(line));
         QVERIFY(!shows("eventText"));
-        QTest::qWait(1600);
+        // No card is on its way.
+        QCOMPARE(revealDelay(), -1);
         QVERIFY(!cardShows());
         QCOMPARE(text("spectateCounters").left(8), QStringLiteral("1 played"));
         m_view->click(item("spectateStop"));
@@ -510,8 +510,7 @@ private Q_SLOTS:
         peer.startOnline(SoloHandMode::quick, SoloDifficulty::medium, guest.get(), 0);
         QVERIFY(advanceUntil(
             m_env->clock(), [&] { return m_duel->stateName() == u"racing"; }, 5));
-        settle(300);
-        QVERIFY(!shows("preparingOverlay"));
+        QTRY_VERIFY(!shows("preparingOverlay"));
         QCOMPARE(text("opponentName"), QStringLiteral("GUEST PLAYER"));
         // The peer's name is never read as markup.
         for (const char* name : {"opponentName", "statusText"}) {
@@ -530,8 +529,7 @@ private Q_SLOTS:
         peer.requestRematch();
         QVERIFY(advanceUntil(
             m_env->clock(), [&] { return m_duel->stateName() == u"rematchReceived"; }, 2));
-        settle(100);
-        QVERIFY(shows("acceptRematchButton"));
+        QTRY_VERIFY(shows("acceptRematchButton"));
         QVERIFY(shows("declineRematchButton"));
         keep(QStringLiteral("duel-rematch-received"));
         QVERIFY(waitForArmedCard());
@@ -575,7 +573,7 @@ private Q_SLOTS:
                                                                     Qt::CaseInsensitive) &&
                    !m_duel->isMyTurn();
         }));
-        settle(100);
+        settle();
         for (const char* shown : {"opponentName", "statusText", "eventText"}) {
             QVERIFY2(text(shown).contains(name.name(), Qt::CaseInsensitive), shown);
         }
@@ -1001,9 +999,8 @@ private Q_SLOTS:
             QQuickItem* canvas = item("tableCanvas");
             const double designHeight = canvas->height();
             for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(360, 240)}) {
-                m_view->window()->resize(size);
+                QVERIFY(m_view->resize(size));
                 qobject_cast<QQuickItem*>(root())->setSize(size);
-                QTest::qWait(size.width() < 1000 ? 100 : 1200);
                 const double expected = std::max(
                     0.3,
                     std::min(size.width() / 1240.0, (size.height() - 64.0 - 28.0) / designHeight));
@@ -1014,8 +1011,10 @@ private Q_SLOTS:
                     QVERIFY(shown.top() >= 63.9 && shown.bottom() <= size.height() - 27.9);
                 }
                 if (size.width() >= 1000) {
-                    const QImage image = m_view->grabAndKeep(
-                        QStringLiteral("%1-%2").arg(QString::fromLatin1(screen)).arg(size.width()));
+                    // Once the hand's tiles have sprung to their new places.
+                    const QImage image = m_view->keepSettled(
+                        QStringLiteral("%1-%2").arg(QString::fromLatin1(screen)).arg(size.width()),
+                        1200);
                     QCOMPARE(image.width(),
                              size.width() * int(m_view->window()->devicePixelRatio()));
                 }

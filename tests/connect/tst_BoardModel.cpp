@@ -147,13 +147,15 @@ private Q_SLOTS:
     void newDealsReleaseFreedMemoryOnceSoonAfter() {
         DivozizViewModel player;
         DivozizViewModel opponent;
-        QTest::qWait(1600);  // a release asked for by an earlier test has run
+        QTRY_VERIFY(!MemoryRelease::releasePending());  // one asked for by an earlier test
         const int before = MemoryRelease::releaseCount();
         player.startNewGame(std::uint64_t{3}, false, false);
         opponent.startNewGame(std::uint64_t{3}, false, false);
         QCOMPARE(MemoryRelease::releaseCount(), before);
+        QVERIFY(MemoryRelease::releasePending());
         QTRY_COMPARE(MemoryRelease::releaseCount(), before + 1);
-        QTest::qWait(1600);
+        // No second one follows.
+        QVERIFY(!MemoryRelease::releasePending());
         QCOMPARE(MemoryRelease::releaseCount(), before + 1);
     }
 

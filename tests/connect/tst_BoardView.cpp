@@ -183,7 +183,6 @@ private Q_SLOTS:
         QCOMPARE(s.vm->property("selectedTileID").toString(),
                  role(s.tiles, 0, "tileId").toString());
         QVERIFY(role(s.tiles, 0, "isSelected").toBool());
-        QTest::qWait(150);
         s.view->click(tileItem(0));
         QCOMPARE(s.vm->property("selectedTileID").toString(), QString());
 
@@ -211,16 +210,12 @@ private Q_SLOTS:
                     QCOMPARE(bursts.first().at(0).toPointF(), s.board->mapToScene(centre));
                     QCOMPARE(bursts.first().at(1).toInt(), 40);
                     QVERIFY(s.view->find<QQuickItem>("matchLine")->isVisible());
-                    QTest::qWait(200);
-                    s.view->grabAndKeep(QStringLiteral("board_match"));
-                } else {
+                    // Part of the way into the line's drawing itself along the path.
+                    s.view->keepSettled(QStringLiteral("board_match"), 200);
+                } else if (!s.vm->property("selectedTileID").toString().isEmpty()) {
                     // A mismatch leaves the second tile selected: clear it for the next try.
-                    if (!s.vm->property("selectedTileID").toString().isEmpty()) {
-                        QTest::qWait(120);
-                        s.view->click(tileItem(b));
-                    }
+                    s.view->click(tileItem(b));
                 }
-                QTest::qWait(120);
             }
         }
         QVERIFY(matched);
@@ -246,7 +241,7 @@ private Q_SLOTS:
         Screen s = open({{QStringLiteral("environment"), environment},
                          {QStringLiteral("stacked"), stacked},
                          {QStringLiteral("difficulty"), 1}});
-        QTest::qWait(100);
+        QVERIFY(s.view->waitFrames());
         const QImage image = s.view->grabAndKeep(QStringLiteral("board_") +
                                                  QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(!image.isNull());
@@ -276,13 +271,13 @@ private Q_SLOTS:
         if (QQuickItem* neon = findItem(s.view->window()->contentItem(), "neonOverlay")) {
             neon->setProperty("running", false);
         }
-        QTest::qWait(100);
+        QVERIFY(s.view->waitFrames());
         const QImage batched = s.view->grabAndKeep(QStringLiteral("batched_") +
                                                    QString::fromLatin1(QTest::currentDataTag()));
         s.board->setProperty("batchesRestingTiles", false);
         QTRY_COMPARE(faceQuads(s), 0);
         QCOMPARE(restingTiles(s), 0);
-        QTest::qWait(100);
+        QVERIFY(s.view->waitFrames());
         const QImage single = s.view->grabAndKeep(QStringLiteral("single_") +
                                                   QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(batched.size(), single.size());
@@ -356,7 +351,7 @@ private Q_SLOTS:
     void tileSets() {
         QFETCH(int, tileSet);
         Screen s = open({{QStringLiteral("tileSet"), tileSet}});
-        QTest::qWait(100);
+        QVERIFY(s.view->waitFrames());
         s.view->grabAndKeep(QStringLiteral("tileset_") +
                             QString::fromLatin1(QTest::currentDataTag()));
         noWarnings();

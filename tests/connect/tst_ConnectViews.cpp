@@ -128,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(view.waitExposed());
         for (int env = 0; env < 4; ++env) {
             view.root()->setProperty("environment", env);
-            QTest::qWait(100);
+            QVERIFY(view.waitFrames());
             const QImage image = view.grabAndKeep(QStringLiteral("tiles_env%1").arg(env));
             QVERIFY(!image.isNull());
         }
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(field->particleCount(), 40);
         QCOMPARE(field->isVisible(), atmosphere != 3);
         field->setElapsed(4.0);
-        QTest::qWait(50);
+        QVERIFY(view.waitFrames());
         view.grabAndKeep(QStringLiteral("atmosphere_") + plate);
         noWarnings();
     }
@@ -274,12 +274,13 @@ private Q_SLOTS:
         QVERIFY(bridge);
         QMetaObject::invokeMethod(bridge, "emitSubject", Q_ARG(QPointF, QPointF(640, 340)),
                                   Q_ARG(int, 40));
+        // Particles age by the clock: the first burst is a moment older in the picture.
         QTest::qWait(100);
         QMetaObject::invokeMethod(bridge, "emitSubject", Q_ARG(QPointF, QPointF(300, 300)),
                                   Q_ARG(int, 0));
         QMetaObject::invokeMethod(bridge, "winSubject", Q_ARG(QPointF, QPointF(640, 500)));
         QCOMPARE(overlay->property("layerCount").toInt(), 3);
-        QTest::qWait(150);
+        QTest::qWait(150);  // the bursts spread for a moment before the picture
         view.grabAndKeep(QStringLiteral("particles"));
         view.click(view.find<QQuickItem>("target"));
         QCOMPARE(view.root()->property("clicks").toInt(), 1);

@@ -82,7 +82,8 @@ private:
         }
         QMetaObject::invokeMethod(duel(), "deal");
         return QTest::qWaitFor(
-            [&] { return !tilesUnder(item(QStringLiteral("playerPanel"))).isEmpty(); });
+            [&] { return !tilesUnder(item(QStringLiteral("playerPanel"))).isEmpty(); },
+            kStateWaitMs);
     }
     void setState(const char* state, const char* winner = "") {
         duel()->setProperty("stateName", QString::fromUtf8(state));
@@ -91,7 +92,8 @@ private:
     // The result card's buttons respond 1.5 s after it is shown.
     bool waitArmed() {
         QQuickItem* card = item(QStringLiteral("duelResult"));
-        return card && QTest::qWaitFor([&] { return card->property("armed").toBool(); }, 3000);
+        return card &&
+               QTest::qWaitFor([&] { return card->property("armed").toBool(); }, kStateWaitMs);
     }
     bool clicked(const QString& name) {
         QQuickItem* target = item(name);
@@ -809,16 +811,16 @@ private Q_SLOTS:
     void overlappingDisarms() {
         QVERIFY(load("ResultCardFixture.qml"));
         QObject* card = root()->property("card").value<QObject*>();
-        QVERIFY(QTest::qWaitFor([&] { return card->property("armed").toBool(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return card->property("armed").toBool(); }, kStateWaitMs));
         QElapsedTimer since;
         card->setProperty("rematchState", QStringLiteral("waiting"));
         since.start();
         QVERIFY(!card->property("armed").toBool());
-        QTest::qWait(1000);
+        QTest::qWait(1000);  // the card's waits run on the clock
         card->setProperty("rematchState", QStringLiteral("received"));
         const qint64 second = since.elapsed();
         QVERIFY(!card->property("armed").toBool());
-        QVERIFY(QTest::qWaitFor([&] { return card->property("armed").toBool(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return card->property("armed").toBool(); }, kStateWaitMs));
         // Armed by the first wait: 1.5 s after the first change, before the second's would end.
         const qint64 elapsed = since.elapsed();
         QVERIFY2(

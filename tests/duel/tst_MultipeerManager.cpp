@@ -12,6 +12,7 @@
 #include "duel/wire/Base64.h"
 #include "duel/wire/DuelMessage.h"
 #include "platform/Defaults.h"
+#include "support/StateWaits.h"
 
 using duel::DuelMessage;
 using duel::DuelMessageType;
@@ -51,7 +52,7 @@ struct Player {
 };
 
 bool waitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, kStateWaitMs);
 }
 
 }  // namespace
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(ann->transport.remotePlayerName(), std::nullopt);
         QVERIFY(ann->transport.discoveredPeers().empty());
         ann->transport.send(DuelMessageType::quit, "");  // no session: nothing
-        QTest::qWait(50);
+        QTest::qWait(50);                                // time for a message that would come
         QVERIFY(bo->received.empty());
     }
 
@@ -354,7 +355,7 @@ private Q_SLOTS:
         raw.announce();
         raw.announce();
         QVERIFY(waitFor([&] { return ann->transport.discoveredPeers().size() == 1; }));
-        QTest::qWait(20);
+        QTest::qWait(20);  // time for the second beacon to add a row it should not
         QCOMPARE(ann->transport.discoveredPeers().size(), std::size_t(1));
         QCOMPARE(ann->transport.discoveredPeerList().front().toMap().value("name").toString(),
                  QStringLiteral("Raw"));
@@ -394,7 +395,7 @@ private Q_SLOTS:
         late.announce();
         QVERIFY(waitFor([&] { return late.portOf(ann->id()).has_value(); }));
         QVERIFY(late.connectTo(*late.portOf(ann->id())));  // open before the session forms
-        QTest::qWait(20);
+        QVERIFY(waitFor([&] { return ann->transport.pendingConnectionCount() == 1; }));
         auto raw = connectRawPeer();
         QVERIFY(raw);
         late.invite();
@@ -438,7 +439,7 @@ private Q_SLOTS:
         ann->transport.acceptInvitation(bo->id());
         bo->transport.acceptInvitation(ann->id());
         QVERIFY(waitFor([&] { return ann->connects == 1 && bo->connects == 1; }));
-        QTest::qWait(50);
+        QTest::qWait(50);  // time for a second connection that should not come
         QCOMPARE(ann->connects, 1);
         QCOMPARE(bo->connects, 1);
         QVERIFY(ann->transport.isHost() != bo->transport.isHost());
@@ -622,7 +623,7 @@ private Q_SLOTS:
         step(*clock, 1000ms);
         announceAll(*senders.front(), 0);  // these go on beaconing
         early.announce();
-        QTest::qWait(50);
+        QTest::qWait(50);  // time for a beacon that would be taken
         QVERIFY(!ann->lists(ann->transport.discoveredPeers(), QStringLiteral("early")));
         step(*clock, 750ms);  // the others have been silent for 1.75 s
         late.announce();
@@ -638,8 +639,9 @@ private Q_SLOTS:
     void aMessageWithoutAHandlerIsLost() {
         connectPair();
         bo->transport.setOnMessageReceived(nullptr);
+        const std::uint64_t arrived = bo->transport.arrivedCount();
         ann->transport.send(DuelMessageType::ready, "");
-        QTest::qWait(50);
+        QVERIFY(waitFor([&] { return bo->transport.arrivedCount() == arrived + 1; }));
         bo->transport.setOnMessageReceived(
             [&](const DuelMessage& m) { bo->received.push_back(m); });
         ann->transport.send(DuelMessageType::startRace, "");

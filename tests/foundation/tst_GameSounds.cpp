@@ -69,7 +69,7 @@ private Q_SLOTS:
         stream->setVolume(0.0f);
         stream->play();
         QVERIFY(stream->isPlaying());
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(kStateWaitMs));
         QCOMPARE(failed.count(), 0);
         QVERIFY(!stream->isPlaying());
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QSignalSpy failed(stream.get(), &AudioStream::failed);
         QSignalSpy finished(stream.get(), &AudioStream::finished);
         stream->play();
-        QVERIFY(failed.wait(30000));
+        QVERIFY(failed.wait(kStateWaitMs));
         QVERIFY(!stream->isPlaying());
         QCOMPARE(finished.count(), 0);
     }

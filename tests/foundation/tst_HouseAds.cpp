@@ -205,7 +205,7 @@ private Q_SLOTS:
         server.body = catalogJson(adJson("new"));
         auto failing = manager(server.url(), cache.path());
         QSignalSpy failed(failing.get(), &HouseAdManager::refreshFinished);
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(kStateWaitMs));
         QVERIFY(!failing->hasCatalog());
         QVERIFY(!QFile::exists(cachePath));
 
@@ -220,14 +220,14 @@ private Q_SLOTS:
         QSignalSpy damagedDone(damaged.get(), &HouseAdManager::refreshFinished);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^\\[HouseAdManager\\] catalog fetch failed: "));
-        QVERIFY(damagedDone.wait());
+        QVERIFY(damagedDone.wait(kStateWaitMs));
         QCOMPARE(damaged->catalog()->ads.at(0).id, QStringLiteral("old"));
 
         // A good document replaces it, and the cache holds the downloaded bytes unchanged.
         server.body = catalogJson(adJson("new"), QStringLiteral("7"));
         auto good = manager(server.url(), cache.path());
         QSignalSpy goodDone(good.get(), &HouseAdManager::refreshFinished);
-        QVERIFY(goodDone.wait());
+        QVERIFY(goodDone.wait(kStateWaitMs));
         QCOMPARE(good->catalog()->ads.at(0).id, QStringLiteral("new"));
         QFile written(cachePath);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         auto m = manager(server.url(), cache.path());
         m->setTransferTimeout(300);
         QSignalSpy done(m.get(), &HouseAdManager::refreshFinished);
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(kStateWaitMs));
         QCOMPARE(m->catalog()->ads.at(0).id, QStringLiteral("old"));
         QFile kept(cachePath);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -408,7 +408,8 @@ private Q_SLOTS:
             HouseAdPresenter::shared().present(ad, service, [](bool) {});
             card = view.item(QStringLiteral("houseAdView"));
             QTRY_VERIFY(card && card->isVisible());
-            QTest::qWait(100);
+            QVERIFY(view.waitPictures());
+            QVERIFY(view.waitFrames());
             picture = view.grab();
             QVERIFY(card->clip());
             for (const char* name : {"adTitle", "adSubtitle"}) {

@@ -61,12 +61,7 @@ private Q_SLOTS:
         QVERIFY(shortcut->property("enabled").toBool());
         QCOMPARE(shortcut->property("sequences").toList().value(0).toString(),
                  QStringLiteral("Return"));
-        m_view->window()->requestActivate();
-        if (QTest::qWaitForWindowActive(m_view->window(), 2000)) {
-            QTest::keyClick(m_view->window(), Qt::Key_Return);
-        } else {
-            QMetaObject::invokeMethod(shortcut, "activated");
-        }
+        m_view->pressKeys(QKeySequence(Qt::Key_Return));
         QCOMPARE(m_view->root()->property("doneCount").toInt(), 2);
         // Every line fits inside the sheet.
         QQuickItem* gift = item("thanksGift");

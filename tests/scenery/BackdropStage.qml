@@ -36,6 +36,7 @@ Item {
         anchors.fill: parent
         visible: stage.reference
         Image {
+            objectName: "referencePlate"
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
             sourceSize: Qt.size(stage.width, stage.height)

@@ -73,10 +73,12 @@ private Q_SLOTS:
         QVERIFY(shown->isVisible());
         QCOMPARE(view.find<QQuickItem>(QStringLiteral("dimming"))->isVisible(), veiled);
         QTRY_COMPARE(shown->property("status").toInt(), 1);  // Image.Ready
-        QTest::qWait(100);
+        QVERIFY(view.waitFrames());
         const QImage drawn = view.grabAndKeep(QStringLiteral("backdrop_") + plate);
         view.root()->setProperty("reference", true);
-        QTest::qWait(300);
+        QTRY_COMPARE(
+            view.find<QQuickItem>(QStringLiteral("referencePlate"))->property("status").toInt(), 1);
+        QVERIFY(view.waitFrames());
         const QImage reference = view.grabAndKeep(QStringLiteral("backdrop_reference_") + plate);
         const Difference d = compare(drawn, reference);
         // One level of rounding between multiplying the plate and laying a veil over it.

@@ -2,7 +2,6 @@
 // picture where they land within a few frames and nowhere else; after many frames of matches
 // and shuffles the stained picture still shows the plate's detail; the glass look bends the
 // picture; a look that cannot draw leaves the plate as it is.
-#include <QAtomicInt>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,7 +115,6 @@ private:
     QImage m_plate;
     QString m_platePath;
     std::unique_ptr<ViewHarness> m_view;
-    QAtomicInt m_frames;
 
     Manager& manager() { return Manager::shared(); }
 
@@ -130,21 +128,15 @@ private:
             m_view->find<LiquidInkView>(QStringLiteral("ink"))->setManager(own);
         }
         QVERIFY(m_view->waitExposed());
-        connect(
-            m_view->window(), &QQuickWindow::frameSwapped, this, [this] { m_frames.ref(); },
-            Qt::DirectConnection);
     }
 
     // Frames come as fast as the software renderer can draw them: on a busy machine, a few a
     // second.
-    void waitFrames(int count) {
-        const int target = m_frames.loadAcquire() + count;
-        QTRY_VERIFY_WITH_TIMEOUT(m_frames.loadAcquire() >= target, 120000);
-    }
+    void waitFrames(int count) { QVERIFY(m_view->waitFrames(count)); }
 
-    // Waits until the queue has been drawn, then a few frames more.
+    // Waits until every splash (a burst's last ones too) has been drawn, then a few frames more.
     void settle(int frames = 4) {
-        QTRY_VERIFY(manager().pendingEvents().empty());
+        QTRY_VERIFY(!manager().isBursting() && manager().pendingEvents().empty());
         waitFrames(frames);
     }
 

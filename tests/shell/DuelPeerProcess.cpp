@@ -145,8 +145,8 @@ private:
             QMetaObject::invokeMethod(contentProperty("flows"), "choose", Q_ARG(QString, argument));
             reply(QStringLiteral("ok"));
         } else if (command == u"click") {
-            // A row that has just appeared is placed by its layout on the next frame.
-            QTest::qWait(100);
+            // A row that has just appeared is placed by its layout before the next frame.
+            m_view.settle();
             QQuickItem* target = nullptr;
             for (const QString& name : argument.split(u'/')) {
                 target = target ? ViewHarness::item(target, name) : m_view.item(name);
@@ -169,7 +169,7 @@ private:
                                   connect::tileIdText(pair->second.id))
                        : QStringLiteral("none"));
         } else if (command == u"move") {
-            QTest::qWait(50);  // buttons that have just appeared are placed on the next frame
+            m_view.settle();  // buttons that have just appeared are placed before the next frame
             reply(tables::clicks::clickSuggestedMove(m_view, *table()) ? QStringLiteral("ok")
                                                                        : QStringLiteral("none"));
         } else if (command == u"hold") {

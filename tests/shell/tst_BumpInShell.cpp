@@ -57,8 +57,7 @@ private Q_SLOTS:
         QVERIFY(!item("menuTitle"));
         QVERIFY(!shown("hudLayer"));
         QVERIFY(!bot()->isActive());
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("shell-bump-home"));
+        m_view->keepSettled(QStringLiteral("shell-bump-home"), 400);
         click("bumpHomeMenu");
         QTRY_VERIFY(shown("menuTitle"));
         QVERIFY(!bump());

@@ -66,7 +66,7 @@ private:
                 }
                 return false;
             },
-            2000);
+            kStateWaitMs);
         if (!found) {
             return false;
         }
@@ -151,8 +151,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("soloResultCard")));
         QCOMPARE(item(QStringLiteral("resultTitle"))->property("text").toString(),
                  QStringLiteral("OUT OF TILES"));
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("solo-lost-in-window"));
+        m_view->keepSettled(QStringLiteral("solo-lost-in-window"), 500);  // once the card is in
 
         m_view->click(item(QStringLiteral("settingsButton")));
         QQuickItem* sheet = nullptr;

@@ -65,7 +65,8 @@ private:
     }
     bool clickVisible(const QString& name) {
         QQuickItem* target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); })) {
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); },
+                             kStateWaitMs)) {
             return false;
         }
         m_view->click(target);
@@ -75,7 +76,8 @@ private:
     // The Classic flyout open and settled, then one of its entries.
     bool chooseInTheClassicMenu(const char* entry) {
         QQuickItem* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; })) {
+        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; },
+                             kStateWaitMs)) {
             return false;
         }
         if (menu->property("submenu").toString() != u"classic" && !clickVisible("classicButton")) {
@@ -83,20 +85,20 @@ private:
         }
         QQuickItem* found = nullptr;
         const QString name = QStringLiteral("flyout:") + QString::fromUtf8(entry);
+        // The flyout slides in as it fades in: faded in, it is in its place.
         if (!QTest::qWaitFor(
-                [&] { return (found = item(name)) && found->parentItem()->opacity() == 1; })) {
+                [&] { return (found = item(name)) && found->parentItem()->opacity() == 1; },
+                kStateWaitMs)) {
             return false;
         }
-        QTest::qWait(200);  // done sliding in
         m_view->click(found);
         return true;
     }
     bool waitForTheCard() {
         QQuickItem* card = nullptr;
-        const bool armed = QTest::qWaitFor(
-            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); }, 6000);
-        QTest::qWait(300);
-        return armed;
+        return QTest::qWaitFor(
+            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); },
+            kStateWaitMs);
     }
     QQuickItem* handTile(int code) const { return tables::clicks::handTile(*m_view, code); }
     // The hand tile the hint marks, if any.
@@ -120,8 +122,11 @@ private:
         if (item("hintButton")->property("active").toBool() &&
             EconomyManager::shared().orbBalance() > 10) {
             m_view->pressKeys(QKeySequence(Qt::Key_H));
-            QTest::qWait(20);
-            if (QQuickItem* marked = hintedTile()) {
+            // Bought, the hint marks its tile and the button rests until the next move.
+            const bool bought = QTest::qWaitFor(
+                [&] { return hintedTile() || !item("hintButton")->property("active").toBool(); },
+                kStateWaitMs);
+            if (QQuickItem* marked = bought ? hintedTile() : nullptr) {
                 m_view->click(marked);
                 return true;
             }
@@ -252,12 +257,11 @@ private Q_SLOTS:
         QTRY_COMPARE(route(), QStringLiteral("soloDuel"));
         QTRY_VERIFY(!nearby()->isDiscovering());
         QCOMPARE(duel()->stateName(), QStringLiteral("racing"));
-        QTest::qWait(500);
-        m_view->grabAndKeep(QStringLiteral("classic-duel-table"));
+        m_view->keepSettled(QStringLiteral("classic-duel-table"), 500);
         QVERIFY(playDuelByHand());
         QVERIFY(EconomyManager::shared().orbBalance() < 35);  // hints were bought with H
         QVERIFY(waitForTheCard());
-        m_view->grabAndKeep(QStringLiteral("classic-duel-result"));
+        m_view->keepSettled(QStringLiteral("classic-duel-result"), 300);
         const qint64 before = EconomyManager::shared().orbBalance();
         QVERIFY(clickVisible("playAgainButton"));
         QCOMPARE(EconomyManager::shared().orbBalance(), before - 5);
@@ -282,11 +286,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!item("soloFourLobby"));
         QCOMPARE(four()->stateName(), QStringLiteral("playing"));
         QCOMPARE(EconomyManager::shared().orbBalance(), 30);
-        QTest::qWait(500);
-        m_view->grabAndKeep(QStringLiteral("classic-four-table"));
+        m_view->keepSettled(QStringLiteral("classic-four-table"), 500);
         QVERIFY(playFourByHand());
         QVERIFY(waitForTheCard());
-        m_view->grabAndKeep(QStringLiteral("classic-four-result"));
+        m_view->keepSettled(QStringLiteral("classic-four-result"), 300);
         QVERIFY(clickVisible("reviewTableButton"));
         QTRY_VERIFY(shows("showResultButton"));
         QVERIFY(clickVisible("showResultButton"));
@@ -324,8 +327,7 @@ private Q_SLOTS:
         QTRY_COMPARE(route(), QStringLiteral("soloDuel"));
         QVERIFY(pumpUntil([&] { return other.table.stateName() == u"racing"; }));
         QVERIFY(*duel()->match() == *other.table.match());
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("classic-duel-online"));
+        m_view->keepSettled(QStringLiteral("classic-duel-online"), 500);
         QVERIFY(pumpUntil(
             [&] {
                 if (const auto move = [&]() -> std::optional<SoloDuelAction> {
@@ -351,7 +353,7 @@ private Q_SLOTS:
         const QString theirSide = other.table.winnerName();
         QVERIFY(ourSide == u"tie" ? theirSide == u"tie" : ourSide != theirSide);
         QVERIFY(waitForTheCard());
-        m_view->grabAndKeep(QStringLiteral("classic-duel-online-result"));
+        m_view->keepSettled(QStringLiteral("classic-duel-online-result"), 300);
         QVERIFY(clickVisible("mainMenuButton"));
         QTRY_COMPARE(route(), QStringLiteral("menu"));
         QCOMPARE(duel()->stateName(), QStringLiteral("lobby"));

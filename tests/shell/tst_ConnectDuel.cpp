@@ -38,8 +38,7 @@ private:
     // A picture of the window for the developer, without the day's bonus notice over it.
     void keep(const QString& name) {
         EconomyManager::shared().setShowDailyReward(false);
-        QTest::qWait(400);
-        m_view->grabAndKeep(name);
+        m_view->keepSettled(name, 400);
     }
     QQuickItem* item(const char* name) const { return m_view->item(QString::fromUtf8(name)); }
     QObject* models() const { return item("contentView")->property("models").value<QObject*>(); }
@@ -77,7 +76,8 @@ private:
     }
     bool clickVisible(const char* name) {
         QQuickItem* target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); })) {
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); },
+                             kStateWaitMs)) {
             return false;
         }
         m_view->click(target);
@@ -86,33 +86,36 @@ private:
     // Connect's flyout open and settled (it may still be open from before), then its Duel entry.
     bool chooseDuelInTheMenu() {
         QQuickItem* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; })) {
+        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; },
+                             kStateWaitMs)) {
             return false;
         }
         if (menu->property("submenu").toString() != u"connect" && !clickVisible("connectButton")) {
             return false;
         }
         QQuickItem* entry = nullptr;
-        if (!QTest::qWaitFor([&] {
-                return (entry = item("flyout:Duel")) && entry->parentItem()->opacity() == 1;
-            })) {
+        // The flyout slides in as it fades in: faded in, it is in its place.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (entry = item("flyout:Duel")) && entry->parentItem()->opacity() == 1;
+                },
+                kStateWaitMs)) {
             return false;
         }
-        QTest::qWait(200);  // done sliding in
         m_view->click(entry);
         return true;
     }
     bool openLobbyFromTheMenu() {
         return chooseDuelInTheMenu() &&
-               QTest::qWaitFor([&] { return item("duelLobby") && item("duelLobby")->isVisible(); });
+               QTest::qWaitFor([&] { return item("duelLobby") && item("duelLobby")->isVisible(); },
+                               kStateWaitMs);
     }
-    // The result card's buttons respond 1.5 s after it shows (and are drawn in full just after).
+    // The result card's buttons respond 1.5 s after it shows.
     bool waitForTheCard() {
         QQuickItem* card = nullptr;
-        const bool armed = QTest::qWaitFor(
-            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); }, 5000);
-        QTest::qWait(300);
-        return armed;
+        return QTest::qWaitFor(
+            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); },
+            kStateWaitMs);
     }
     // Plays the player's board to its end by clicking its tiles, as the player would.
     bool clearByClicks() {
@@ -232,7 +235,6 @@ private Q_SLOTS:
         keep(QStringLiteral("duel-countdown"));
         pump(3.1);
         QCOMPARE(duel()->stateName(), QStringLiteral("racing"));
-        QTest::qWait(300);
         keep(QStringLiteral("duel-race-window"));
         QVERIFY(clearByClicks());
         QCOMPARE(duel()->stateName(), QStringLiteral("finished"));

@@ -141,7 +141,7 @@ private:
 
     void pick(int index) {
         // A new language changes the segments' widths; the row places them on its next polish.
-        QVERIFY(QQuickTest::qWaitForPolish(item(QStringLiteral("topicSegments"))));
+        QVERIFY(QQuickTest::qWaitForPolish(item(QStringLiteral("topicSegments")), kStateWaitMs));
         QQuickItem* segment = item(QStringLiteral("topicSegment%1").arg(index));
         QVERIFY(segment);
         m_view->click(segment);
@@ -159,7 +159,7 @@ private:
         QQuickItem* area = pageArea();
         const qreal range = area->property("contentHeight").toReal() - area->height();
         area->setProperty("contentY", std::max<qreal>(0, range * fraction));
-        QTest::qWait(30);
+        QVERIFY(m_view->settle());
     }
 
 private Q_SLOTS:
@@ -312,7 +312,7 @@ private Q_SLOTS:
         m_view->window()->close();
         QTRY_VERIFY(!m_view->window()->isVisible());
         m_view->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_view->window(), kStateWaitMs));
         QCOMPARE(topic(), 0);
         QCOMPARE(headings().value(0), QStringLiteral("The goal"));
         QCOMPARE(pageArea()->property("contentY").toReal(), 0.0);
@@ -375,7 +375,7 @@ private Q_SLOTS:
                     QVERIFY2(!body.contains(QStringLiteral(" the ")), qPrintable(body));
                     QCOMPARE(body.count(u'\n'), english[i][2 * s + 1].count(u'\n'));
                 }
-                QTest::qWait(20);
+                QVERIFY(m_view->settle());
                 const QString name =
                     QStringLiteral("help-%1-%2").arg(u8(topicPages()[i].name), u8(tag));
                 m_view->grabAndKeep(name);

@@ -103,7 +103,10 @@ private Q_SLOTS:
         QVERIFY(board->height() >= 480 - 1);
         // A second after a change of screen the renderer hands back its pooled buffers and
         // pipelines; the board is drawn on as before.
-        QTest::qWait(1500);
+        QObject* release = m_view->find<QObject>(QStringLiteral("releaseAfterScreenChange"));
+        QVERIFY(release);
+        QTRY_VERIFY(!release->property("running").toBool());
+        QVERIFY(m_view->waitFrames(2));
         const QImage drawn = m_view->grabAndKeep(QStringLiteral("connect-board"));
         const QRect area =
             board->mapRectToScene(QRectF(0, 0, board->width(), board->height()))
@@ -131,7 +134,7 @@ private Q_SLOTS:
             m_view->item(QStringLiteral("contentView"))->property("vm").value<QObject*>());
         QVERIFY(vm);
         vm->startNewGame(std::uint64_t{20261218}, false, true);
-        QTest::qWait(200);
+        QVERIFY(m_view->waitFrames());
         m_view->grabAndKeep(QStringLiteral("board-seeded"));
 
         // Every pair as the player finds it: the two tiles clicked on screen.
@@ -139,7 +142,7 @@ private Q_SLOTS:
             const auto pair = vm->board().findHint();
             if (!pair) {
                 // A free reshuffle follows a board without moves.
-                QTest::qWait(200);
+                QTRY_VERIFY(vm->board().findHint() || vm->gameStateName() != u"playing");
                 continue;
             }
             const int before = vm->remainingTileCount();
@@ -155,8 +158,7 @@ private Q_SLOTS:
         QTRY_COMPARE(vm->gameStateName(), QStringLiteral("won"));
         QQuickItem* victory = nullptr;
         QTRY_VERIFY((victory = m_view->item(QStringLiteral("victoryContent"))) != nullptr);
-        QTest::qWait(400);
-        m_view->grabAndKeep(QStringLiteral("victory-screen"));
+        m_view->keepSettled(QStringLiteral("victory-screen"), 400);  // once the card is in
         m_view->click(ViewHarness::item(victory, QStringLiteral("mainMenuButton")));
         QTRY_VERIFY(m_view->item(QStringLiteral("menuTitle")) != nullptr);
     }
@@ -178,7 +180,7 @@ private Q_SLOTS:
         QQuickItem* board = nullptr;
         QTRY_VERIFY((board = m_view->item(QStringLiteral("connectBoard"))) != nullptr);
         QVERIFY(!board->isEnabled());  // the bot plays; the player's clicks do nothing
-        QTest::qWait(1500);
+        QTest::qWait(1500);            // the bot plays on its clock for a while before the picture
         m_view->grabAndKeep(QStringLiteral("watch-bot-play"));
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));
         QTRY_VERIFY(!autoPlay->property("isActive").toBool());
@@ -266,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(textOf("menuTitle"), QStringLiteral("Pelavo Divoziz"));
         AppLanguageStore::shared().setSelected(AppLanguage::ja);
         QCOMPARE(textOf("menuTitle"), QStringLiteral("麻雀コネクト"));
-        QTest::qWait(50);
+        QVERIFY(m_view->waitFrames());
         m_view->grabAndKeep(QStringLiteral("main-window-ja"));
         QCOMPARE(textOf("helpAction"), QStringLiteral("麻雀コネクト ヘルプ"));
         QVERIFY(helpWindow());

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-// Long enough for the tiles' spring to settle.
+// How long the tiles' spring takes to settle, for a picture of the screen at rest.
 constexpr int kSettleMs = 600;
 
 }  // namespace
@@ -95,9 +96,22 @@ private:
         click(QStringLiteral("doneButton"));
         QTRY_VERIFY(!item(QStringLiteral("settingsSheet")));
     }
+    // Every tile on the pile has grown in to its full size (a click lands where it is drawn),
+    // and every tile taken has gone.
+    bool pileAtRest() const {
+        QQuickItem* board = item(QStringLiteral("matchBoard"));
+        const QList<QQuickItem*> tiles = board ? board->childItems() : QList<QQuickItem*>{};
+        return std::all_of(tiles.begin(), tiles.end(), [](QQuickItem* tile) {
+            if (!tile->objectName().startsWith(u"pileTile:")) {
+                return true;
+            }
+            return tile->property("onPile").toBool() ? tile->scale() == 1 && tile->opacity() == 1
+                                                     : !tile->isVisible();
+        });
+    }
     void newGame() {
         click(QStringLiteral("matchNewGameButton"));
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(pileAtRest());
     }
 
 private Q_SLOTS:
@@ -141,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(!enabled(QStringLiteral("matchUndoButton")));
         QVERIFY(enabled(QStringLiteral("matchHintButton")));
         QVERIFY(enabled(QStringLiteral("matchShuffleButton")));
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(pileAtRest());
         // The pile's first tile, a corner of the lower layer, lies under the upper one: it is
         // dimmed, and a click on its uncovered corner does nothing.
         const TMTile corner = game()->game().board.front();
@@ -171,11 +185,9 @@ private Q_SLOTS:
         QCOMPARE(game()->hinted(), -1);
         QCOMPARE(game()->trayCount(), 1);
         QTRY_VERIFY(item(QStringLiteral("trayTile:%1").arg(hinted)));
-        QTest::qWait(150);
-        m_view->grabAndKeep(QStringLiteral("match-flight"));
+        m_view->keepSettled(QStringLiteral("match-flight"), 150);  // on its way
         QCOMPARE(text(QStringLiteral("headerMoves")), QStringLiteral("Moves 1"));
-        QTest::qWait(kSettleMs);
-        m_view->grabAndKeep(QStringLiteral("match-first-tile"));
+        m_view->keepSettled(QStringLiteral("match-first-tile"), kSettleMs);
         QVERIFY(enabled(QStringLiteral("matchUndoButton")));
         click(QStringLiteral("matchUndoButton"));
         QCOMPARE(game()->trayCount(), 0);
@@ -189,7 +201,7 @@ private Q_SLOTS:
         click(QStringLiteral("matchUndoButton"));
         click(QStringLiteral("matchUndoButton"));
         QCOMPARE(game()->game().board, dealt);
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(pileAtRest());
         QVERIFY(!enabled(QStringLiteral("matchUndoButton")));
         noWarnings();
     }
@@ -206,8 +218,7 @@ private Q_SLOTS:
         // The toolbar under the card takes no click.
         click(QStringLiteral("matchNewGameButton"));
         QCOMPARE(game()->status(), QStringLiteral("won"));
-        QTest::qWait(2 * kSettleMs);
-        m_view->grabAndKeep(QStringLiteral("match-won"));
+        m_view->keepSettled(QStringLiteral("match-won"), 2 * kSettleMs);
         noWarnings();
     }
 
@@ -228,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("headerTilesLeft")), QStringLiteral("Tiles left 84"));
         QCOMPARE(buttonTitle(QStringLiteral("matchUndoButton")), QStringLiteral("Undo (3)"));
         QCOMPARE(buttonTitle(QStringLiteral("matchHintButton")), QStringLiteral("Hint (3)"));
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(pileAtRest());
         noWarnings();
     }
 
@@ -242,13 +253,12 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("matchEndCard")));
         QCOMPARE(text(QStringLiteral("resultTitle")), QStringLiteral("TRAY FULL"));
         QTRY_VERIFY(shown(QStringLiteral("cardUndoButton")));
-        QTest::qWait(2 * kSettleMs);
-        m_view->grabAndKeep(QStringLiteral("match-lost"));
+        m_view->keepSettled(QStringLiteral("match-lost"), 2 * kSettleMs);
         click(QStringLiteral("cardUndoButton"));
         QCOMPARE(game()->status(), QStringLiteral("playing"));
         QTRY_VERIFY(!item(QStringLiteral("matchEndCard")));
         QCOMPARE(buttonTitle(QStringLiteral("matchUndoButton")), QStringLiteral("Undo (2)"));
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(pileAtRest());
         clickTiles({line.back()});
         QTRY_VERIFY(shown(QStringLiteral("matchEndCard")));
         click(QStringLiteral("mainMenuButton"));
@@ -278,16 +288,15 @@ private Q_SLOTS:
             // A few tiles in the tray, so the picture shows it in use.
             const std::vector<std::int64_t> line = matchtest::winningLine(game()->game());
             clickTiles({line.begin(), line.begin() + 4});
-            QTest::qWait(2 * kSettleMs);
-            m_view->grabAndKeep(QStringLiteral("match-%1").arg(QString::fromLatin1(level.name)));
+            m_view->keepSettled(QStringLiteral("match-%1").arg(QString::fromLatin1(level.name)),
+                                2 * kSettleMs);
         }
         QVERIFY(!enabled(QStringLiteral("matchUndoButton")));  // Expert has no undo
         // The screen in another language, for the eye.
         AppLanguageStore::shared().setSelected(AppLanguage::ja);
         QCOMPARE(buttonTitle(QStringLiteral("matchUndoButton")), QStringLiteral("取り消し (0)"));
         QCOMPARE(text(QStringLiteral("headerLevel")), QStringLiteral("エキスパート"));
-        QTest::qWait(kSettleMs);
-        m_view->grabAndKeep(QStringLiteral("match-Expert-ja"));
+        m_view->keepSettled(QStringLiteral("match-Expert-ja"), kSettleMs);
         AppLanguageStore::shared().setSelected(AppLanguage::en);
         click(QStringLiteral("matchQuitButton"));
         QTRY_VERIFY(shown(QStringLiteral("menuTitle")));

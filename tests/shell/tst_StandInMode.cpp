@@ -168,9 +168,10 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(m_view->find<QObject>(QStringLiteral("helpAction")), "triggered");
         QTRY_VERIFY(helpWindow() && helpWindow()->isVisible());
         auto* window = qobject_cast<QQuickWindow*>(helpWindow());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QVERIFY(window && QTest::qWaitForWindowExposed(window, kStateWaitMs));
         QVERIFY(QQuickTest::qWaitForPolish(
-            ViewHarness::item(window->contentItem(), QStringLiteral("topicSegments"))));
+            ViewHarness::item(window->contentItem(), QStringLiteral("topicSegments")),
+            kStateWaitMs));
         QStringList titles;
         for (int i = 0;; ++i) {
             QQuickItem* segment =

@@ -96,6 +96,7 @@ Item {
 
     Timer {
         id: winStep
+        objectName: "winStep"
         property int serial: -1
         interval: 1200
         onTriggered: if (serial === screen.stateSerial) {
@@ -105,6 +106,7 @@ Item {
     }
     Timer {
         id: lossStep
+        objectName: "lossStep"
         property int serial: -1
         interval: 400
         onTriggered: if (serial === screen.stateSerial)

@@ -94,6 +94,8 @@ public:
     const NearbySettings& settings() const { return m_settings; }
     // Whether advertising and browsing run.
     bool isDiscovering() const { return m_discovery != nullptr; }
+    // The connections open without a session: attempts, invitations, and ones not yet known.
+    std::size_t pendingConnectionCount() const;
 
     // Lists for the lobby: one {peerId, name} map per peer, the name without its suffix.
     QVariantList discoveredPeerList() const;
@@ -175,7 +177,6 @@ private:
     std::optional<QString> attemptPeer(NearbyConnection* connection) const;
     std::optional<QString> invitingPeer(NearbyConnection* connection) const;
     void decline(NearbyConnection* connection);
-    std::size_t pendingConnectionCount() const;
     // Whether a caller from this address may be taken, making room for it when it may.
     bool makeRoomFor(const QHostAddress& address);
     void sendEnvelope(duel::DuelMessageType type, const std::string& payload, bool droppable);

@@ -91,6 +91,7 @@ Item {
     }
     Timer {
         id: releaseAfterScreenChange
+        objectName: "releaseAfterScreenChange"
         interval: 1000
         onTriggered: AppCommands.releaseCachedResources()
     }
