@@ -50,7 +50,7 @@ public:
     GameCopy& operator=(const GameCopy&) = delete;
 
     // The next reply line, or "" when none came in time or the copy is gone.
-    QString nextReply(int timeoutMs = 30000) {
+    QString nextReply(int timeoutMs = kStateWaitMs) {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {

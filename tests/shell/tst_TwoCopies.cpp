@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "GameCopy.h"
+#include "connect/rules/Scoring.h"
 #include "duel/net/NearbySettings.h"
 
 using namespace shell::testing;
@@ -50,7 +51,7 @@ QByteArray seen(GameCopy& ann, GameCopy& bo) {
 // Both copies ready with 20 Orbs in the lobby of a mode, each listing the other; their ids.
 void openLobbies(GameCopy& ann, GameCopy& bo, const QString& mode, QString& annId, QString& boId) {
     for (GameCopy* copy : {&ann, &bo}) {
-        QCOMPARE(copy->nextReply(60000), QStringLiteral("ready"));
+        QCOMPARE(copy->nextReply(), QStringLiteral("ready"));
         QCOMPARE(copy->ask(QStringLiteral("orbs 20")), QStringLiteral("ok"));
         QCOMPARE(copy->ask(QStringLiteral("choose ") + mode), QStringLiteral("ok"));
     }
@@ -89,11 +90,13 @@ void playClassicHand(GameCopy& ann, GameCopy& bo) {
     EVENTUALLY(ann.get("hand") == bo.get("hand"));
     ann.ask(QStringLiteral("grab two-copies-classic-ann"));
 
-    QElapsedTimer hand;
-    hand.start();
+    QElapsedTimer stalled;
+    stalled.start();
     const auto over = [](GameCopy& copy) { return copy.get("table") == u"finished"; };
-    while (hand.elapsed() < 300000 && !(over(ann) && over(bo))) {
-        if (ann.ask(QStringLiteral("move")) != u"ok" && bo.ask(QStringLiteral("move")) != u"ok") {
+    while (stalled.elapsed() < kStateWaitMs && !(over(ann) && over(bo))) {
+        if (ann.ask(QStringLiteral("move")) == u"ok" || bo.ask(QStringLiteral("move")) == u"ok") {
+            stalled.restart();
+        } else {
             QTest::qWait(100);  // a move on its way to the other copy, or an automatic draw
         }
     }
@@ -145,21 +148,39 @@ private Q_SLOTS:
             QCOMPARE(start.value(u"board").toString(), annStart.value(u"board").toString());
             QCOMPARE(start.value(u"ghost").toString(), annStart.value(u"board").toString());
         }
-        EVENTUALLY(ann.get("duel") == u"racing", 10000);
-        EVENTUALLY(bo.get("duel") == u"racing", 10000);
+        EVENTUALLY(ann.get("duel") == u"racing");
+        EVENTUALLY(bo.get("duel") == u"racing");
 
-        // Ann plays quickly, Bo now and then; each sees the other's board on its ghost.
-        QElapsedTimer race;
-        race.start();
-        for (int step = 0; race.elapsed() < 180000; ++step) {
-            if (!playPair(ann)) {
-                QTest::qWait(300);  // a free reshuffle on its way, or a freeze
+        // Ann plays quickly, Bo now and then; each sees the other's board on its ghost. What
+        // reaches a copy after its race has ended is not applied, so before Ann's last pair
+        // everything on its way has landed: Bo's last pair, a reshuffle, a Shuffle Storm that a
+        // quick run of Ann's pairs earned; and Bo plays no more once Ann has cleared.
+        QElapsedTimer stalled;
+        stalled.start();
+        for (int step = 0; ann.get("duel") != u"finished"; ++step) {
+            const int left = ann.state().value(u"left").toInt();
+            if (stalled.elapsed() > kStateWaitMs) {
+                QFAIL((seen(ann, bo) + "\nAnn's board stopped clearing").constData());
             }
-            if (step % 4 == 3) {
-                playPair(bo);
+            if (left == 2) {
+                // The combo lapses on the clock, so that the last pair earns no power-up.
+                QTest::qWait(connect::kComboWindowMs + 200);
+                EVENTUALLY(ann.get("ghost") == bo.get("board") &&
+                           bo.get("ghost") == ann.get("board"));
+            }
+            if (!playPair(ann)) {
+                // No pair left: a free reshuffle is on its way.
+                EVENTUALLY(ann.ask(QStringLiteral("pair")).startsWith(u"ok ") ||
+                           ann.get("duel") != u"racing");
+            }
+            if (ann.state().value(u"left").toInt() < left) {
+                stalled.restart();
             }
             if (ann.get("duel") == u"finished") {
                 break;
+            }
+            if (step % 4 == 3) {
+                playPair(bo);
             }
         }
         ann.ask(QStringLiteral("grab two-copies-ann-finished"));
