@@ -6,7 +6,8 @@
 //   orbs N          the Orb balance becomes N
 //   choose KEY      the menu's choice of a mode ("duel" opens the duel lobby)
 //   click A/B/...   clicks the item named B inside the item named A (objectNames)
-//   state           one line of JSON: route, duel, the nearby transport, board digests
+//   state           one line of JSON: route, duel, the nearby transport (with the messages
+//                   that have arrived and the connections held without a session), board digests
 //   pair            the ids of a matchable pair on the duel's own board, or "none"
 //   move            clicks the Classic duel table's suggested move ("ok"), or "none"
 //   hold            keeps what the peer sends from the game, as if it were still on its way
@@ -229,6 +230,8 @@ private:
             {QStringLiteral("connected"), transport->isConnected()},
             {QStringLiteral("peers"), peerIds(transport->discoveredPeerList())},
             {QStringLiteral("invitations"), peerIds(transport->pendingInvitationList())},
+            {QStringLiteral("arrived"), static_cast<qint64>(transport->arrivedCount())},
+            {QStringLiteral("pending"), static_cast<qint64>(transport->pendingConnectionCount())},
             {QStringLiteral("board"), digest(*manager->playerVM())},
             {QStringLiteral("ghost"), digest(*manager->botVM())},
             {QStringLiteral("left"), manager->playerVM()->remainingTileCount()},

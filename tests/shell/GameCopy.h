@@ -30,9 +30,9 @@ public:
         env.insert(QStringLiteral("DIVOZIZ_NEARBY_ADDRESS"), QStringLiteral("127.0.0.1"));
         env.insert(QStringLiteral("DIVOZIZ_NEARBY_PORT"), QString::number(nearby.beaconPort));
         env.insert(QStringLiteral("DIVOZIZ_HOUSEADS_CATALOG_URL"), QString());
-        // A window drawn in software on a busy machine may miss heartbeats for a while; a copy
-        // that stalls is not a player who left.
-        env.insert(QStringLiteral("DIVOZIZ_NEARBY_SILENCE_MS"), QStringLiteral("15000"));
+        // A window drawn in software on a busy machine may miss heartbeats for a long while; a
+        // copy that stalls is not a player who left. The longest silence the transport allows.
+        env.insert(QStringLiteral("DIVOZIZ_NEARBY_SILENCE_MS"), QStringLiteral("60000"));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(DUEL_PEER_PROCESS), {});

@@ -288,12 +288,13 @@ private Q_SLOTS:
         peer.send(DuelMessageType::gameOver, *duel::encodePayload(duel::GameOverPayload{60, 500}));
         EVENTUALLY(game.get("duel") == u"finished");
         EVENTUALLY(peer.receivedCount(DuelMessageType::gameOver) == 1);
+        // Each acceptance reaches the game before the next is sent; one taken would have paid
+        // the fee and left the result at once.
         for (int i = 0; i < 3; ++i) {
+            const int arrived = game.state().value(u"arrived").toInt();
             peer.send(DuelMessageType::rematchAccept);
-            QTest::qWait(500);
+            EVENTUALLY(game.state().value(u"arrived").toInt() == arrived + 1);
         }
-        // The rematch of a copy that took it would have asked for the peer's seed by now.
-        QTest::qWait(1000);
         QVERIFY2(game.isAlive(), qPrintable(game.exitText()));
         const QJsonObject after = game.state();
         QCOMPARE(after.value(u"orbs").toInt(), 15);
@@ -316,11 +317,11 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) {
             return;
         }
-        QTest::qWait(1000);
+        QTest::qWait(1000);  // time for a fetch that would come while the race shows the name
         peer.send(DuelMessageType::gameOver, *duel::encodePayload(duel::GameOverPayload{60, 500}));
         EVENTUALLY(game.get("duel") == u"finished");
         EVENTUALLY(game.state().value(u"cardArmed").toBool());
-        QTest::qWait(1000);
+        QTest::qWait(1000);  // and while the card does
         QVERIFY2(game.isAlive(), qPrintable(game.exitText()));
         QCOMPARE(server.requests, 0);
         QCOMPARE(game.state().value(u"orbs").toInt(), 15);
@@ -358,7 +359,9 @@ private Q_SLOTS:
         QObject::connect(&everySecond, &QTimer::timeout, &everySecond, beaconAll);
         beaconAll();
         everySecond.start(1000);
-        QTest::qWait(2500);  // the lobby has heard them all
+        // The lobby has heard them: it lists as many as one sender may name.
+        EVENTUALLY(game.state().value(u"peers").toArray().size() ==
+                   qsizetype(NearbyDiscovery::kMaxPeersPerSender));
         servesAnHonestPeer(game);
         QVERIFY2(game.isAlive(), qPrintable(game.exitText()));
     }
@@ -388,7 +391,9 @@ private Q_SLOTS:
             }
         });
         trickle.start(1500);
-        QTest::qWait(1000);
+        // The game holds as many of them as one address may keep open.
+        EVENTUALLY(game.state().value(u"pending").toInt() ==
+                   int(MultipeerManager::kMaxPendingPerAddress));
         servesAnHonestPeer(game);
         QVERIFY2(game.isAlive(), qPrintable(game.exitText()));
     }
