@@ -72,7 +72,8 @@ private Q_SLOTS:
                                   Q_ARG(QVariant, 0.0));
         QCOMPARE(started.count(), 1);  // once per entry
         QVERIFY(live->property("isHovering").toBool());
-        QTRY_VERIFY(std::abs(live->property("hoverY").toDouble() + 81.0) < 0.01);
+        // The spring overshoots on its way: it has settled only once it stands at its target.
+        QTRY_COMPARE(live->property("hoverY").toDouble(), -81.0);
         // -hoverY / 8 = height / 16 degrees.
         QCOMPARE(-live->property("hoverY").toDouble() / 8.0, 162.0 / 16.0);
         QMetaObject::invokeMethod(live, "handleHover", Q_ARG(QVariant, false), Q_ARG(QVariant, 0.0),
