@@ -63,16 +63,9 @@ private:
         }
         return done();
     }
-    bool clickVisible(const QString& name) {
-        QQuickItem* target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); },
-                             kStateWaitMs)) {
-            return false;
-        }
-        m_view->click(target);
-        return true;
+    bool clickVisible(const char* name) {
+        return m_view->clickWhenVisible(QString::fromUtf8(name));
     }
-    bool clickVisible(const char* name) { return clickVisible(QString::fromUtf8(name)); }
     // The Classic flyout open and settled, then one of its entries.
     bool chooseInTheClassicMenu(const char* entry) {
         QQuickItem* menu = nullptr;

@@ -75,13 +75,7 @@ private:
         return done();
     }
     bool clickVisible(const char* name) {
-        QQuickItem* target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isVisible(); },
-                             kStateWaitMs)) {
-            return false;
-        }
-        m_view->click(target);
-        return true;
+        return m_view->clickWhenVisible(QString::fromUtf8(name));
     }
     // Connect's flyout open and settled (it may still be open from before), then its Duel entry.
     bool chooseDuelInTheMenu() {

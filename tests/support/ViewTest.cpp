@@ -319,6 +319,16 @@ void ViewHarness::click(QQuickItem* item) {
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+bool ViewHarness::clickWhenVisible(const QString& objectName) {
+    QQuickItem* target = nullptr;
+    if (!QTest::qWaitFor([&] { return (target = item(objectName)) && target->isVisible(); },
+                         kStateWaitMs)) {
+        return false;
+    }
+    click(target);
+    return true;
+}
+
 bool ViewHarness::restPointer() {
     if (!m_window) {
         return false;
@@ -333,4 +343,12 @@ bool ViewHarness::restPointer() {
             });
         },
         kStateWaitMs);
+}
+
+bool ValueTrail::passedBetween(qreal from, qreal to) const {
+    const qreal low = std::min(from, to);
+    const qreal high = std::max(from, to);
+    const qreal margin = 0.02 * (high - low);
+    return std::any_of(m_values->begin(), m_values->end(),
+                       [&](qreal value) { return value > low + margin && value < high - margin; });
 }

@@ -86,6 +86,9 @@ public:
 
     // Clicks the centre of an item.
     void click(QQuickItem* item);
+    // Waits until the item of that objectName is there and visible, then clicks it; false when it
+    // does not come.
+    bool clickWhenVisible(const QString& objectName);
     // Rests the pointer in the window's top left corner and waits until no popup (a tooltip of
     // what it hovered) is left open: an open tooltip takes the presses that land on it.
     bool restPointer();
@@ -100,6 +103,33 @@ private:
     QQuickWindow* m_window = nullptr;
     std::unique_ptr<QQuickWindow> m_ownedWindow;
     QAtomicInt m_frames;
+};
+
+// Every value an item's property takes from the moment the trail is made, heard through the
+// item's own change signal: a test of an animation tells a change that moved through values
+// from one made at once.
+class ValueTrail {
+public:
+    template <class Signal, class Read>
+    ValueTrail(QQuickItem* item, Signal changed, Read read)
+        : m_values(std::make_shared<QList<qreal>>()) {
+        m_connection = QObject::connect(item, changed, item,
+                                        [values = m_values, read] { values->append(read()); });
+    }
+    // The item's opacity: a fade.
+    static ValueTrail opacityOf(QQuickItem* item) {
+        return ValueTrail(item, &QQuickItem::opacityChanged, [item] { return item->opacity(); });
+    }
+    ValueTrail(ValueTrail&&) = default;
+    ~ValueTrail() { QObject::disconnect(m_connection); }
+
+    const QList<qreal>& values() const { return *m_values; }
+    // Some value lay strictly between the two ends, a little way from both.
+    bool passedBetween(qreal from, qreal to) const;
+
+private:
+    std::shared_ptr<QList<qreal>> m_values;
+    QMetaObject::Connection m_connection;
 };
 
 #define DIVOZIZ_VIEWTEST_MAIN(TestObject)       \
