@@ -324,6 +324,95 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown("bumpZenNote"));
     }
 
+    // Home and play cross-fade: the screen coming in fades in over the other, which stays whole
+    // under it until it is covered and only then goes.
+    void theScreensCrossFade() {
+        if (!shown("bumpHome")) {
+            backHome();
+        }
+        QQuickItem* home = item("bumpHomeLayer");
+        QQuickItem* play = item("bumpPlayLayer");
+        QVERIFY(home && play);
+        QTRY_COMPARE(home->opacity(), 1.0);
+        QTRY_VERIFY(!item("bumpPlay"));
+        auto coverWhole = std::make_shared<bool>(true);
+        // Whenever the screen coming in is part way in, the one it covers is there and whole.
+        auto watch = [&](QQuickItem* incoming, QQuickItem* outgoing, const char* name) {
+            return ValueTrail(incoming, &QQuickItem::opacityChanged, [=, this] {
+                if (incoming->opacity() < 1 && (outgoing->opacity() < 1 || !item(name))) {
+                    *coverWhole = false;
+                }
+                return incoming->opacity();
+            });
+        };
+        // One crossing: a click, then the incoming screen whole and the other gone.
+        auto cross = [&](QQuickItem* incoming, QQuickItem* outgoing, const char* button,
+                         const char* goneName) {
+            const ValueTrail fadeIn = watch(incoming, outgoing, goneName);
+            click(button);
+            QTRY_COMPARE(incoming->opacity(), 1.0);
+            QTRY_VERIFY(!item(goneName));
+            QVERIFY2(fadeIn.passedBetween(0, 1), "the screen came at once");
+            QVERIFY(*coverWhole);
+        };
+        cross(play, home, "classicCard4", "bumpHome");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        cross(home, play, "bumpBackButton", "bumpPlay");
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        click("classicCard4");
+        QTRY_VERIFY(shown("bumpPlay"));
+    }
+
+    // A lost game's panel fades in; after the undo it fades out, taking no more clicks, before
+    // it goes.
+    void theLossPanelFadesInAndOut() {
+        m_env->setOrbs(1);
+        model()->newGame(MergeMode::classic(4), 7);
+        QVERIFY(model()->loadPosition(position(kLastMoveLoses)));
+        QQuickItem* overlay = item("bumpOverlay");
+        QVERIFY(overlay);
+        const ValueTrail fadeIn = ValueTrail::opacityOf(overlay);
+        press(Qt::Key_Right);
+        QTRY_VERIFY(shown("bumpLossPanel"));
+        QTRY_COMPARE(overlay->opacity(), 1.0);
+        QVERIFY2(fadeIn.passedBetween(0, 1), "the panel came at once");
+        const ValueTrail fadeOut = ValueTrail::opacityOf(overlay);
+        QVERIFY(waitFor([&] { return item("endButton:undo") != nullptr; }));
+        click("endButton:undo");
+        QCOMPARE(model()->outcomeValue(), MergeGameModel::Outcome::playing);
+        QVERIFY(item("bumpLossPanel"));
+        QVERIFY(!overlay->isEnabled());
+        QTRY_VERIFY(!item("bumpLossPanel"));
+        QVERIFY2(fadeOut.passedBetween(0, 1), "the panel went at once");
+    }
+
+    // Next turns the tutorial's page by cross-fading from one page to the next.
+    void theTutorialTurnsItsPages() {
+        click("bumpHelpButton");
+        QTRY_VERIFY(shown("bumpTutorial"));
+        QCOMPARE(text("tutorialTitle"), QStringLiteral("Slide the tiles"));
+        QQuickItem* first = item("tutorialPage");
+        QVERIFY(first);
+        const ValueTrail firstOut = ValueTrail::opacityOf(first);
+        m_view->pressKeys(QKeySequence(Qt::Key_Return));
+        QTest::qWait(120);
+        m_view->grabAndKeep(QStringLiteral("bump-tutorial-turning"));
+        QCOMPARE(text("tutorialTitle"), QStringLiteral("Two of a kind become one"));
+        QQuickItem* second = item("tutorialPage");
+        QVERIFY(second && second != first);
+        const ValueTrail secondIn = ValueTrail::opacityOf(second);
+        QTRY_COMPARE(first->opacity(), 0.0);
+        QTRY_COMPARE(second->opacity(), 1.0);
+        QVERIFY2(firstOut.passedBetween(0, 1), "the first page went at once");
+        QVERIFY2(secondIn.passedBetween(0, 1), "the second page came at once");
+        click("tutorialSkip");
+        QTRY_VERIFY(!item("bumpTutorial"));
+    }
+
     void theBotPlaysAndStops() {
         model()->newGame(MergeMode::classic(4), 99);
         click("panelBotPlay");
@@ -515,9 +604,20 @@ private Q_SLOTS:
         };
         drag(10);
         QVERIFY(!ladderOpen());
+        QQuickItem* strip = item("bumpLadderStrip");
+        QVERIFY(strip);
+        // The strip comes down from above while it fades in.
+        const ValueTrail fadeIn = ValueTrail::opacityOf(strip);
+        const ValueTrail slideIn(strip, &QQuickItem::yChanged, [strip] { return strip->y(); });
         drag(13);
+        QTest::qWait(90);
+        m_view->grabAndKeep(QStringLiteral("bump-ladder-opening"));
         QTRY_VERIFY(shown("bumpLadderStrip"));
         QVERIFY(ladderOpen());
+        QTRY_COMPARE(strip->opacity(), 1.0);
+        QTRY_COMPARE(strip->y(), 0.0);
+        QVERIFY2(fadeIn.passedBetween(0, 1), "the strip appeared at once");
+        QVERIFY2(slideIn.passedBetween(-strip->height(), 0), "the strip did not slide in");
         m_view->grabAndKeep(QStringLiteral("bump-layout-1000x500-ladder"));
         drag(-13);
         QTRY_VERIFY(!shown("bumpLadderStrip"));

@@ -16,18 +16,30 @@ Column {
 
     spacing: 4
 
-    MergeLadderStrip {
-        id: strip
-        objectName: "bumpLadderStrip"
+    // The strip comes down from above as it fades in, and goes back up as it fades out; the
+    // toggle below moves with it.
+    Item {
+        id: reveal
+        objectName: "bumpLadderReveal"
+        // 0 folded away, 1 open.
+        property real progress: section.open ? 1 : 0
+        Behavior on progress {
+            NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
+        }
         anchors.horizontalCenter: parent.horizontalCenter
         width: section.width
-        visible: opacity > 0
-        opacity: section.open ? 1 : 0
-        best: section.best
-        goal: section.goal
-        scales: MergeScreenLayout.stripScales
-        Behavior on opacity {
-            NumberAnimation { duration: 220; easing.type: Easing.OutQuad }
+        height: strip.height * progress
+        visible: progress > 0
+
+        MergeLadderStrip {
+            id: strip
+            objectName: "bumpLadderStrip"
+            width: section.width
+            y: -(1 - reveal.progress) * height
+            opacity: reveal.progress
+            best: section.best
+            goal: section.goal
+            scales: MergeScreenLayout.stripScales
         }
     }
 

@@ -133,26 +133,24 @@ Item {
         }
     }
 
-    // 6. The game-end overlays: the win banner before a Journey result before a loss.
-    Loader {
+    // 6. The game-end overlays: the win banner before a Journey result before a loss. Each fades
+    // in and out; the one going keeps its content while it fades.
+    FadingLoader {
         id: overlay
         objectName: "bumpOverlay"
         anchors.fill: parent
         readonly property string which: play.model.showWinBanner ? "win"
             : play.model.outcome === MergeGameModel.Outcome.won && play.model.modeKind === MergeGameModel.ModeKind.journey ? "journey"
             : play.model.outcome === MergeGameModel.Outcome.lost ? "loss" : ""
-        active: which !== ""
-        sourceComponent: which === "win" ? winBanner : which === "journey" ? journeyResult : lossPanel
-        onLoaded: fadeIn.restart()
-        NumberAnimation {
-            id: fadeIn
-            target: overlay.item
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 200
-            easing.type: Easing.OutQuad
-        }
+        // The last overlay asked for, kept while it fades out.
+        property string shownWhich: ""
+        onWhichChanged: if (which !== "") shownWhich = which
+        Component.onCompleted: shownWhich = which
+        shown: which !== ""
+        duration: 200
+        easingType: Easing.OutQuad
+        sourceComponent: shownWhich === "win" ? winBanner : shownWhich === "journey" ? journeyResult
+                         : shownWhich === "loss" ? lossPanel : null
     }
 
     // 7. The effects lab.

@@ -55,7 +55,10 @@ Item {
         if (!autoStartBot || playing)
             return
         model.newClassic(autoPlay.firstSize)
+        // The play screen shows at once.
         playing = true
+        playScreen.settle()
+        homeScreen.settle()
         autoPlay.start(model, true)
     }
     function disappear() {
@@ -91,31 +94,28 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
 
-    // 2. The home screen or the play screen.
-    Loader {
+    // 2. The home screen or the play screen, cross-fading: the one coming in fades in over the
+    // other, which goes once it is covered.
+    FadingLoader {
         id: homeScreen
+        objectName: "bumpHomeLayer"
         anchors.fill: parent
-        active: !root.playing
+        shown: !root.playing
+        heldBy: playScreen
+        duration: 350
         sourceComponent: MergeHomeView {
             onExitRequested: root.exit()
             onStartRequested: (mode) => root.start(mode)
             onHelpRequested: root.showHelp()
         }
-        onLoaded: homeFade.restart()
-        NumberAnimation {
-            id: homeFade
-            target: homeScreen.item
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 350
-            easing.type: Easing.InOutQuad
-        }
     }
-    Loader {
+    FadingLoader {
         id: playScreen
+        objectName: "bumpPlayLayer"
         anchors.fill: parent
-        active: root.playing
+        shown: root.playing
+        heldBy: homeScreen
+        duration: 350
         sourceComponent: MergePlayView {
             model: root.model
             autoPlay: root.autoPlay
@@ -123,36 +123,18 @@ Item {
             onShopRequested: root.shop()
             onHelpRequested: root.showHelp()
         }
-        onLoaded: playFade.restart()
-        NumberAnimation {
-            id: playFade
-            target: playScreen.item
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 350
-            easing.type: Easing.InOutQuad
-        }
     }
 
-    // 3. The tutorial, over both, while the bot is not playing.
-    Loader {
+    // 3. The tutorial, over both, while the bot is not playing. It shows at once and fades out.
+    FadingLoader {
         id: tutorial
         objectName: "bumpTutorialLayer"
         anchors.fill: parent
         z: 50
-        active: root.showTutorial && !root.autoPlay.isActive
+        shown: root.showTutorial && !root.autoPlay.isActive
+        fadesIn: false
         sourceComponent: MergeTutorialView {
             onDone: root.finishTutorial()
-        }
-        onLoaded: tutorialFade.restart()
-        NumberAnimation {
-            id: tutorialFade
-            target: tutorial.item
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 250
         }
     }
 }

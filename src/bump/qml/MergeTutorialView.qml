@@ -19,6 +19,10 @@ Item {
                                    qsTranslate("bump", "When two identical tiles bump together, they merge into the next tile on the ladder. Every move, a new tile drops in."),
                                    qsTranslate("bump", "The ladder goes Bing, Bamboo, Wan, then the winds and dragons. Each step up makes the tile bigger. Make 8 Wan to win.")]
     readonly property int lastPage: titles.length - 1
+    // How long a page turn takes; the first page shows without one.
+    readonly property int turnDuration: 350
+    property bool turnsAnimated: false
+    Component.onCompleted: Qt.callLater(() => turnsAnimated = true)
 
     function forward() {
         if (page < lastPage)
@@ -52,36 +56,75 @@ Item {
             anchors.centerIn: parent
             spacing: 16
 
-            Text {
-                objectName: "tutorialTitle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: tutorial.titles[Math.min(tutorial.page, tutorial.lastPage)]
-                color: Theme.imperialGold
-                font.family: Theme.serif
-                font.pixelSize: 26
-                font.weight: Font.Black
-            }
+            // The three pages lie on one another; turning the page cross-fades from one to the
+            // next while the card takes the new page's size.
             Item {
+                id: pages
+                objectName: "tutorialPages"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: illustration.implicitWidth
-                height: 150
-                Loader {
-                    id: illustration
-                    objectName: "tutorialIllustration"
-                    anchors.centerIn: parent
-                    sourceComponent: tutorial.page === 0 ? keys : tutorial.page === 1 ? pair : climb
+                readonly property Item current: pageRepeater.count > 0
+                                                ? pageRepeater.itemAt(Math.min(tutorial.page, tutorial.lastPage)) : null
+                width: current ? current.implicitWidth : 0
+                height: current ? current.implicitHeight : 0
+                Behavior on width {
+                    enabled: tutorial.turnsAnimated
+                    NumberAnimation { duration: tutorial.turnDuration; easing.type: Easing.InOutQuad }
                 }
-            }
-            Text {
-                objectName: "tutorialBody"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(420, Math.max(120, tutorial.width - 36 - 52))
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: tutorial.bodies[Math.min(tutorial.page, tutorial.lastPage)]
-                color: Qt.rgba(1, 1, 1, 0.9)
-                font.family: Theme.serif
-                font.pixelSize: 15
+                Behavior on height {
+                    enabled: tutorial.turnsAnimated
+                    NumberAnimation { duration: tutorial.turnDuration; easing.type: Easing.InOutQuad }
+                }
+
+                Repeater {
+                    id: pageRepeater
+                    model: tutorial.lastPage + 1
+                    Column {
+                        id: pageColumn
+                        required property int index
+                        readonly property bool current: index === Math.min(tutorial.page, tutorial.lastPage)
+                        objectName: current ? "tutorialPage" : "tutorialPageHidden"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 16
+                        visible: opacity > 0
+                        opacity: current ? 1 : 0
+                        Behavior on opacity {
+                            enabled: tutorial.turnsAnimated
+                            NumberAnimation { duration: tutorial.turnDuration; easing.type: Easing.InOutQuad }
+                        }
+
+                        Text {
+                            objectName: pageColumn.current ? "tutorialTitle" : ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: tutorial.titles[pageColumn.index]
+                            color: Theme.imperialGold
+                            font.family: Theme.serif
+                            font.pixelSize: 26
+                            font.weight: Font.Black
+                        }
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: illustration.implicitWidth
+                            height: 150
+                            Loader {
+                                id: illustration
+                                objectName: pageColumn.current ? "tutorialIllustration" : ""
+                                anchors.centerIn: parent
+                                sourceComponent: pageColumn.index === 0 ? keys : pageColumn.index === 1 ? pair : climb
+                            }
+                        }
+                        Text {
+                            objectName: pageColumn.current ? "tutorialBody" : ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(420, Math.max(120, tutorial.width - 36 - 52))
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: tutorial.bodies[pageColumn.index]
+                            color: Qt.rgba(1, 1, 1, 0.9)
+                            font.family: Theme.serif
+                            font.pixelSize: 15
+                        }
+                    }
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
