@@ -232,6 +232,58 @@ private Q_SLOTS:
         noWarnings();
     }
 
+    // The card after an exhausted wall fades in while the board's last picture fades out (the
+    // board itself takes no more clicks at once); PLAY AGAIN fades the card out before it goes,
+    // while the new hand's board fades in.
+    void theCardFadesInAndOut() {
+        SoloEnvironment::setOrbs(0);
+        QVERIFY(open(losingWall(), SoloHandMode::quick, SoloDifficulty::hard));
+        QQuickItem* layer = item(QStringLiteral("resultOverlay"));
+        QQuickItem* ghost = item(QStringLiteral("boardGhost"));
+        QQuickItem* canvas = item(QStringLiteral("boardCanvas"));
+        QVERIFY(layer && ghost && canvas);
+        const ValueTrail cardIn = ValueTrail::opacityOf(layer);
+        const ValueTrail ghostOut = ValueTrail::opacityOf(ghost);
+        throwUntilLost();
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->property("showResult").toBool(), 2000);
+        QVERIFY(!shows(QStringLiteral("boardCanvas")));
+        QTRY_COMPARE(layer->opacity(), 1.0);
+        QTRY_VERIFY(!ghost->isVisible());
+        QVERIFY2(cardIn.passedBetween(0, 1), "the card appeared at once");
+        QVERIFY2(ghostOut.passedBetween(0, 1), "the board went at once");
+
+        const ValueTrail cardOut = ValueTrail::opacityOf(layer);
+        const ValueTrail boardIn = ValueTrail::opacityOf(canvas);
+        m_view->click(item(QStringLiteral("playAgainButton")));
+        QCOMPARE(game()->stateName(), QStringLiteral("playing"));
+        // Still there while it fades, but no longer taking clicks.
+        QVERIFY(item(QStringLiteral("soloResultCard")));
+        QVERIFY(!layer->isEnabled());
+        QTRY_VERIFY(!item(QStringLiteral("soloResultCard")));
+        QCOMPARE(layer->opacity(), 0.0);
+        QVERIFY2(cardOut.passedBetween(0, 1), "the card went at once");
+        QTRY_COMPARE(canvas->opacity(), 1.0);
+        QVERIFY2(boardIn.passedBetween(0, 1), "the board came back at once");
+        noWarnings();
+    }
+
+    // A bought hint fades in; the next draw takes it away at once.
+    void theHintFadesIn() {
+        SoloEnvironment::setOrbs(3);
+        QVERIFY(open(winningWall()));
+        QQuickItem* panel = item(QStringLiteral("hintPanel"));
+        QVERIFY(panel && !shows(QStringLiteral("hintPanel")));
+        const ValueTrail fadeIn = ValueTrail::opacityOf(panel);
+        m_view->pressKeys(QKeySequence(Qt::Key_H));
+        QTRY_COMPARE(panel->opacity(), 1.0);
+        QVERIFY2(fadeIn.passedBetween(0, 1), "the hint appeared at once");
+        const ValueTrail fadeOut = ValueTrail::opacityOf(panel);
+        QVERIFY(clickTile(idOf(*game(), "9s")));
+        QTRY_VERIFY(!shows(QStringLiteral("hintPanel")));
+        QVERIFY(!fadeOut.passedBetween(0, 1));
+        noWarnings();
+    }
+
     // A result step belongs to its hand: a new hand inside the 1.2 s after a win, or an Extend
     // inside the 0.4 s after a loss, never raises a card over the live hand.
     void aResultStepOfAnEarlierHandIsDropped() {

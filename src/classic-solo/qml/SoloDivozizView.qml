@@ -155,7 +155,8 @@ Item {
         layer.enabled: visible
     }
 
-    // 2. The board canvas, on a fixed design area scaled to the window.
+    // 2. The board canvas, on a fixed design area scaled to the window. It leaves as the result
+    // card comes (its picture fades out, below) and fades back in when the card goes.
     Item {
         id: canvas
         objectName: "boardCanvas"
@@ -230,13 +231,67 @@ Item {
         }
     }
 
-    // 3. The result card.
-    Loader {
+    // The board's last picture, fading out over the felt as the card fades in. From the end of
+    // a hand until the card comes, the canvas is drawn through it, so that the picture is the
+    // one the player saw last.
+    ShaderEffectSource {
+        id: boardGhost
+        objectName: "boardGhost"
+        readonly property bool armed: screen.game.stateName !== "playing" || ghostFade.running
+        x: canvas.x
+        y: canvas.y
+        width: canvas.width
+        height: canvas.height
+        scale: canvas.scale
+        sourceItem: armed ? canvas : null
+        hideSource: armed
+        live: !screen.showResult
+        textureSize: Qt.size(Math.ceil(width * scale * Screen.devicePixelRatio),
+                             Math.ceil(height * scale * Screen.devicePixelRatio))
+        visible: armed && opacity > 0
+        NumberAnimation {
+            id: ghostFade
+            target: boardGhost
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 480
+            easing.type: Easing.OutCubic
+        }
+        Connections {
+            target: screen
+            function onShowResultChanged() {
+                if (screen.showResult) {
+                    ghostFade.restart()
+                    canvasFade.stop()
+                    canvas.opacity = 0
+                } else {
+                    ghostFade.stop()
+                    boardGhost.opacity = 1
+                    canvasFade.restart()
+                }
+            }
+        }
+    }
+    // The canvas comes back with the same spring.
+    SpringNumber {
+        id: canvasFade
+        target: canvas
+        property: "opacity"
+        from: 0
+        to: 1
+        response: 0.4
+        dampingFraction: 1.0
+    }
+
+    // 3. The result card: it fades in and, when the hand goes back to play, out again.
+    FadingLoader {
         objectName: "resultOverlay"
         anchors.fill: parent
-        active: screen.showResult
-        opacity: screen.showResult ? 1 : 0
-        Behavior on opacity { SpringNumber { response: 0.4; dampingFraction: 1.0 } }
+        shown: screen.showResult
+        // The canvas's spring (response 0.4 s, fully damped) as a curve.
+        duration: 480
+        easingType: Easing.OutCubic
         sourceComponent: SoloResultCard {
             game: screen.game
             economy: screen.economy
@@ -299,11 +354,23 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         spacing: 8
+        // A bought hint fades in; it goes at once with the next draw.
         SoloHintPanel {
+            id: hintPanel
             objectName: "hintPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: screen.hintShown
             game: screen.game
+            onVisibleChanged: if (visible) hintFade.restart()
+            NumberAnimation {
+                id: hintFade
+                target: hintPanel
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 350
+                easing.type: Easing.InOutQuad
+            }
         }
         SoloActionBar {
             objectName: "actionBar"

@@ -92,56 +92,68 @@ Item {
             height: handRow.tile
             z: face.hover ? 100 : (winGlow ? 50 : 0)
 
+            // The bot's attention grows the tile on a spring of its own; the win's glow grows it
+            // further on another, and the two scales multiply.
             Item {
-                id: lifted
+                id: focusScale
+                objectName: "focusScale"
                 width: handRow.tileWidth
                 height: handRow.tile
-                scale: (slot.focused ? 1.07 : 1) * (slot.winGlow ? 1.14 : 1)
-                Behavior on scale { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
+                scale: slot.focused ? 1.07 : 1
+                Behavior on scale { SpringNumber { response: 0.25; dampingFraction: 0.6 } }
 
-                // The winning tile's glow.
-                RectangularGlow {
-                    anchors.fill: parent
-                    visible: opacity > 0
-                    opacity: slot.winGlow ? 1 : 0
-                    glowRadius: 20
-                    spread: 0.15
-                    cornerRadius: SoloLook.cornerRadius(handRow.tileWidth) + glowRadius
-                    color: Qt.rgba(Theme.systemYellow.r, Theme.systemYellow.g, Theme.systemYellow.b, 0.9)
-                    Behavior on opacity { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
-                }
-
-                SoloTileView {
-                    id: face
-                    objectName: "handTileFace"
-                    assetName: slot.assetName
-                    displayName: slot.displayName
-                    role: slot.role
-                    drawn: slot.isDrawn
-                    hinted: handRow.showHint && slot.isRecommended
-                    interactive: handRow.clickable
-                    size: handRow.tile
-                    renderScale: handRow.renderScale
-                }
-
-                // Where the bot is about to click.
                 Item {
-                    objectName: "focusRing"
-                    anchors.fill: parent
-                    visible: slot.focused
+                    id: glowScale
+                    objectName: "glowScale"
+                    width: handRow.tileWidth
+                    height: handRow.tile
+                    scale: slot.winGlow ? 1.14 : 1
+                    Behavior on scale { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
+
+                    // The winning tile's glow.
                     RectangularGlow {
                         anchors.fill: parent
-                        glowRadius: 8
-                        spread: 0.1
-                        cornerRadius: 0.12 * handRow.tile + glowRadius
-                        color: Qt.rgba(Theme.imperialGold.r, Theme.imperialGold.g, Theme.imperialGold.b, 0.6)
+                        visible: opacity > 0
+                        opacity: slot.winGlow ? 1 : 0
+                        glowRadius: 20
+                        spread: 0.15
+                        cornerRadius: SoloLook.cornerRadius(handRow.tileWidth) + glowRadius
+                        color: Qt.rgba(Theme.systemYellow.r, Theme.systemYellow.g, Theme.systemYellow.b, 0.9)
+                        Behavior on opacity { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
                     }
-                    Rectangle {
+
+                    SoloTileView {
+                        id: face
+                        objectName: "handTileFace"
+                        assetName: slot.assetName
+                        displayName: slot.displayName
+                        role: slot.role
+                        drawn: slot.isDrawn
+                        hinted: handRow.showHint && slot.isRecommended
+                        interactive: handRow.clickable
+                        size: handRow.tile
+                        renderScale: handRow.renderScale
+                    }
+
+                    // Where the bot is about to click.
+                    Item {
+                        objectName: "focusRing"
                         anchors.fill: parent
-                        radius: 0.12 * handRow.tile
-                        color: "transparent"
-                        border.color: Theme.imperialGold
-                        border.width: 4
+                        visible: slot.focused
+                        RectangularGlow {
+                            anchors.fill: parent
+                            glowRadius: 8
+                            spread: 0.1
+                            cornerRadius: 0.12 * handRow.tile + glowRadius
+                            color: Qt.rgba(Theme.imperialGold.r, Theme.imperialGold.g, Theme.imperialGold.b, 0.6)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 0.12 * handRow.tile
+                            color: "transparent"
+                            border.color: Theme.imperialGold
+                            border.width: 4
+                        }
                     }
                 }
             }
