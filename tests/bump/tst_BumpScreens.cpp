@@ -628,6 +628,32 @@ private Q_SLOTS:
         resize(1280, 720);
     }
 
+    // In a narrow panel the goal card's counters shrink together to stay inside the card.
+    void theGoalCardsCountersFitTheirCard() {
+        resize(1280, 720);
+        if (!shown("bumpPlay")) {
+            click("classicCard4");
+            QTRY_VERIFY(shown("bumpPlay"));
+        }
+        model()->newGame(MergeMode::classic(4), 3);
+        QVERIFY(model()->loadPosition(
+            position({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 12345, 1234567)));
+        resize(812, 500);  // the compact layout with a 300-point panel
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = item("bumpGoalCard")) && card->isVisible());
+        QQuickItem* stats = item("cardStats");
+        QVERIFY(stats);
+        const auto right = [](QQuickItem* of) {
+            return of->mapToScene(QPointF(of->width(), 0)).x();
+        };
+        QTRY_VERIFY(right(stats) <= right(card) - 12 + 0.5);
+        for (QQuickItem* value : ViewHarness::items(card, QStringLiteral("counterValue"))) {
+            QVERIFY(value->property("contentWidth").toReal() <= value->width() + 0.5);
+        }
+        m_view->grabAndKeep(QStringLiteral("bump-goal-card-narrow"));
+        resize(1280, 720);
+    }
+
     // The wide layout is the one the main window shows; the other two need smaller spaces.
     void thePlayScreenTakesTheLayoutOfItsSpace_data() {
         QTest::addColumn<int>("width");

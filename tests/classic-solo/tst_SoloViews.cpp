@@ -3,8 +3,10 @@
 // interactive tile, and the wall strip's stacks, gaps, highlight and spent look. Fails on any
 // QML warning.
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
+#include "foundation/AppLanguageStore.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
@@ -131,6 +133,26 @@ private Q_SLOTS:
         QCOMPARE(red, QColor(255, 59, 48));
         QCOMPARE(ViewHarness::item(spent, QStringLiteral("wallLabel"))->property("text").toString(),
                  QStringLiteral("WALL · 0"));
+    }
+
+    // The wall's count keeps one width as it changes, in Chinese too, whose serif draws its
+    // Latin digits in widths of their own: the label does not jitter as the wall shrinks.
+    void theWallCountKeepsItsWidth() {
+        AppLanguageStore::shared().setSelected(AppLanguage::zhHans);
+        QQuickItem* wall = item("fullHardWall");
+        QQuickItem* count = ViewHarness::item(wall, QStringLiteral("wallCount"));
+        QVERIFY(count);
+        QSet<qreal> widths;
+        for (int remaining : {11, 18, 40, 88}) {
+            wall->setProperty("remaining", remaining);
+            QCOMPARE(count->property("text").toString(), QString::number(remaining));
+            widths.insert(count->implicitWidth());
+        }
+        QCOMPARE(widths.size(), 1);
+        QCOMPARE(ViewHarness::item(wall, QStringLiteral("wallLabel"))->property("text").toString(),
+                 QStringLiteral("牌墙 · 88"));
+        wall->setProperty("remaining", 35);
+        AppLanguageStore::shared().setSelected(AppLanguage::en);
     }
 };
 

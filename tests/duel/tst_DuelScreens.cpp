@@ -752,6 +752,12 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(shown, rows);
+        QTest::qWait(100);
+        m_view->grabAndKeep(QStringLiteral("duel-card-%1")
+                                .arg(QString::fromLatin1(QTest::currentDataTag())
+                                         .replace(u',', u' ')
+                                         .simplified()
+                                         .replace(u' ', u'-')));
     }
     void theSidesLines_data() {
         QTest::addColumn<QVariantMap>("inputs");
@@ -777,7 +783,15 @@ private Q_SLOTS:
             << QStringList{"YOU = 1:01 · 0 pts"};
         QTest::newRow("overlay, tie with hand")
             << QVariantMap{{"overlayStyle", true}, {"winner", "tie"}, {"scoreCard", hand}}
-            << QStringList{"# BOT Lv.5'S HAND", "All Pungs = 3 faan"};
+            << QStringList{"# BOT LV.5'S HAND", "All Pungs = 3 faan"};
+        // The opponent's name is upper-cased with the rest of the caption.
+        QTest::newRow("their hand, a name in lower case")
+            << QVariantMap{{"winner", "opponent"},
+                           {"playerFinished", false},
+                           {"opponentName", "vm"},
+                           {"scoreCard", hand},
+                           {"showTime", false}}
+            << QStringList{"YOU = no win", "vm = 0", "# VM'S HAND", "All Pungs = 3 faan"};
         QTest::newRow("empty hand")
             << QVariantMap{{"scoreCard", QVariantList{}}, {"showTime", false}}
             << QStringList{"YOU = 0", "BOT Lv.5 = 0"};

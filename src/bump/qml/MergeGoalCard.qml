@@ -67,24 +67,53 @@ Rectangle {
             }
         }
         Item {
+            id: gap
             Layout.fillWidth: true
             Layout.minimumWidth: 4
         }
+        // The counters' values shrink together, down to 0.6 of their size, when the card is too
+        // narrow for them.
         Row {
+            id: stats
+            objectName: "cardStats"
             Layout.alignment: Qt.AlignVCenter
             spacing: 14
+            // What the row leaves after the tile, the goal's name and the least gap before them.
+            readonly property real room: row.width - (gap.x + gap.Layout.minimumWidth + row.spacing)
+            readonly property real gaps: spacing * (best.visible ? 2 : 1)
+            // The share of their full width the values may take: the counters, none narrower
+            // than its caption, then fill the room.
+            readonly property real fit: {
+                const shown = best.visible ? [score, best, moves] : [score, moves]
+                let share = 1
+                for (let pass = 0; pass < shown.length; ++pass) {
+                    let fixed = 0
+                    let scaled = 0
+                    for (const counter of shown) {
+                        if (counter.captionWidth >= counter.valueWidth * share)
+                            fixed += counter.captionWidth
+                        else
+                            scaled += counter.valueWidth
+                    }
+                    share = scaled > 0 ? (room - gaps - fixed) / scaled : 1
+                }
+                return Math.max(0.6, Math.min(1, share))
+            }
             Counter {
+                id: score
                 objectName: "cardScore"
                 caption: qsTranslate("bump", "SCORE")
                 value: String(card.model.score)
             }
             Counter {
+                id: best
                 objectName: "cardBest"
                 visible: card.classic
                 caption: qsTranslate("bump", "BEST")
                 value: MergeProgress.bestText(card.model.n, card.model.score)
             }
             Counter {
+                id: moves
                 objectName: "cardMoves"
                 caption: qsTranslate("bump", "MOVES")
                 value: {
@@ -102,8 +131,14 @@ Rectangle {
         id: counter
         property string caption: ""
         property string value: ""
+        // The width the value takes at its full size; the counter takes the share of it the card
+        // allows, and never less than its caption.
+        readonly property real valueWidth: valueText.implicitWidth
+        readonly property real captionWidth: captionText.implicitWidth
+        width: Math.max(captionWidth, valueWidth * stats.fit)
         spacing: 1
         Text {
+            id: captionText
             anchors.right: parent.right
             text: counter.caption
             color: Qt.rgba(1, 1, 1, 0.6)
@@ -113,8 +148,11 @@ Rectangle {
             font.letterSpacing: 1
         }
         Text {
+            id: valueText
             objectName: "counterValue"
             anchors.right: parent.right
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
             text: counter.value
             textFormat: Text.PlainText
             color: "white"
@@ -122,6 +160,8 @@ Rectangle {
             font.pixelSize: 15
             font.bold: true
             maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
     }
 }

@@ -25,14 +25,43 @@ Column {
 
     spacing: 5
 
-    Text {
+    // The count's digits keep one width whatever the language's serif, so the label does not
+    // jitter as the wall shrinks. The words and the count stand on one baseline.
+    Row {
+        id: label
         objectName: "wallLabel"
+        // The words before and after the count, from the translated pattern.
+        readonly property var parts: qsTranslate("classic-solo", "WALL · %lld").split(/%(?:\d+\$)?lld/)
+        readonly property string count: L10n.format("%lld", [wall.remaining])
+        readonly property string text: parts.join(count)
+        readonly property color color: wall.remaining > 5 ? Qt.rgba(1, 1, 1, 0.9) : Theme.systemRed
+        readonly property real ascent: Math.max(wordsFace.ascent, digitsFace.ascent)
         anchors.horizontalCenter: parent.horizontalCenter
-        text: L10n.format(qsTranslate("classic-solo", "WALL · %lld"), [wall.remaining])
-        color: wall.remaining > 5 ? Qt.rgba(1, 1, 1, 0.9) : Theme.systemRed
-        font.family: Theme.serif
-        font.pixelSize: 16
-        font.bold: true
+
+        FontMetrics {
+            id: wordsFace
+            font.family: Theme.serif
+            font.pixelSize: 16
+            font.bold: true
+        }
+        FontMetrics {
+            id: digitsFace
+            font.family: Theme.serifDigits
+            font.pixelSize: 16
+            font.bold: true
+        }
+        Repeater {
+            model: label.parts.length * 2 - 1
+            Text {
+                required property int index
+                readonly property bool isCount: index % 2 === 1
+                objectName: isCount ? "wallCount" : "wallWords"
+                y: label.ascent - (isCount ? digitsFace.ascent : wordsFace.ascent)
+                text: isCount ? label.count : label.parts[index / 2]
+                color: label.color
+                font: isCount ? digitsFace.font : wordsFace.font
+            }
+        }
     }
 
     Item {

@@ -109,8 +109,9 @@ Item {
             const rows = []
             for (let i = 0; i < lines.length; ++i)
                 rows.push({ label: String(lines[i].label), value: String(lines[i].value), small: true })
+            // The whole caption in capitals, the name as well: "VM'S HAND", not "vm'S HAND".
             list.push({ header: winner === "localPlayer" ? qsTranslate("duel", "YOUR HAND")
-                                                         : shownOpponentName + "'S HAND",
+                                                         : (shownOpponentName + "'S HAND").toUpperCase(),
                         rows: rows })
         }
         return list

@@ -43,4 +43,8 @@ QtObject {
     readonly property string brush: "AR PL UKai TW"
     readonly property string clerical: "Noto Serif CJK TC"
     readonly property string monospace: "DejaVu Sans Mono"
+    // A serif whose digits all have one width, for counters set in the serif: the CJK serif
+    // faces draw their Latin digits in proportional widths, so a count would jitter as it changes
+    // (Qt 6.4 has no tabular-figures feature to ask for).
+    readonly property string serifDigits: "Noto Serif"
 }
