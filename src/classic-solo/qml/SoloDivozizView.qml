@@ -295,6 +295,8 @@ Item {
         sourceComponent: SoloResultCard {
             game: screen.game
             economy: screen.economy
+            // Clear of the top bar's panels, with the same room below.
+            fitMargin: 6 + 60 + 8
             onPlayAgain: screen.newGameAction()
             onMenu: if (screen.canExit) screen.exit()
         }

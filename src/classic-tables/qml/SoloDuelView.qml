@@ -220,6 +220,7 @@ Item {
             showHint: view.showHint
             handTileHeight: view.handTileHeight
             renderScale: view.tableScale
+            darkRoom: !!view.vm && view.vm.darkChrome
         }
     }
 
@@ -260,13 +261,12 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 250 } }
     }
 
-    // The result card.
-    Loader {
+    // The result card: it fades in, and out again when the next hand begins.
+    FadingLoader {
         objectName: "resultLayer"
         anchors.fill: parent
-        active: view.resultVisible && !view.duel.spectating && view.resultContext !== null
-        opacity: active ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        shown: view.resultVisible && !view.duel.spectating && view.resultContext !== null
+        duration: 300
         sourceComponent: DuelResultView {
             readonly property string shownWinner: view.resultContext ? view.resultContext.winner : "tie"
             winner: shownWinner
@@ -289,6 +289,8 @@ Item {
             onMenu: () => view.menuFromResult()
             settingsTab: "Classic"
             overlayStyle: false
+            // Clear of the top bar, with the same room below.
+            fitMargin: 6 + 60 + 8
         }
     }
 

@@ -207,15 +207,25 @@ Item {
     }
 
     // The result: the card, or only the way back to it while the table is reviewed.
+    // It fades in; the next hand takes it away at once.
     Item {
         objectName: "resultLayer"
         anchors.fill: parent
         visible: view.resultVisible
+        opacity: view.resultVisible ? 1 : 0
+        Behavior on opacity {
+            enabled: view.resultVisible
+            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        }
 
         Rectangle {
             id: card
             objectName: "resultCard"
-            readonly property real cardScale: Math.min(view.width / 1000, 1, view.height / 640)
+            // Never over the top bar: a long score card shrinks until it fits between the bar and
+            // an equal margin at the bottom.
+            readonly property real barReserve: 6 + 60 + 8
+            readonly property real cardScale: Math.min(view.width / 1000, 1, view.height / 640,
+                                                       (view.height - 2 * barReserve) / Math.max(1, height))
             anchors.centerIn: parent
             // As wide as the card's own content (its buttons side by side), at least 820.
             width: Math.max(820, (result.item ? result.item.implicitWidth : 0) + 52)

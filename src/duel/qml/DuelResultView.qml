@@ -40,6 +40,8 @@ Item {
     property bool overlayStyle: false
     // REVIEW TABLE exists only with this action.
     property var onReview: null
+    // What the card keeps clear above and below it (the screen's bar): see ResultScreen.
+    property real fitMargin: 0
 
     // Whether the buttons respond.
     property bool armed: false
@@ -143,6 +145,7 @@ Item {
         subtitle: card.subtitle
         sections: card.sections
         compact: card.overlayStyle
+        fitMargin: card.fitMargin
         buttons: Component {
             Column {
                 id: buttonArea

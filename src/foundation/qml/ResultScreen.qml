@@ -21,6 +21,10 @@ Item {
     property bool compact: false
     property Component extra: null
     property Component buttons: null
+    // What the card keeps clear above and below it (a screen's bar over it): a card taller than
+    // the room left shrinks, down to half its size, rather than run under the bar or off the
+    // screen.
+    property real fitMargin: 0
 
     readonly property real partSpacing: compact ? 14 : 26
     readonly property real sealSide: compact ? 84 : 140
@@ -39,8 +43,12 @@ Item {
 
     Column {
         id: stack
+        objectName: "resultStack"
         anchors.centerIn: parent
         spacing: root.partSpacing
+        scale: root.height > 0
+               ? Math.max(0.5, Math.min(1, (root.height - 2 * root.fitMargin) / Math.max(1, implicitHeight)))
+               : 1
 
         // 1. Header: the seal under the badge and the title.
         Item {
@@ -136,20 +144,36 @@ Item {
             }
         }
 
-        // 2. Subtitle.
-        Text {
-            objectName: "resultSubtitle"
+        // 2. Subtitle, on a soft dark halo: the card may lie over a bright board.
+        Item {
             visible: root.subtitle !== ""
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, 560)
-            text: root.subtitle
-            textFormat: Text.PlainText
-            color: Qt.rgba(1, 1, 1, 0.85)
-            font.family: Theme.serif
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            width: subtitleText.width
+            height: subtitleText.height
+            DropShadow {
+                anchors.fill: subtitleText
+                source: subtitleText
+                color: "black"
+                radius: 10
+                samples: 21
+                spread: 0.6
+                transparentBorder: true
+                cached: true
+            }
+            Text {
+                id: subtitleText
+                objectName: "resultSubtitle"
+                visible: root.subtitle !== ""
+                width: Math.min(implicitWidth, 560)
+                text: root.subtitle
+                textFormat: Text.PlainText
+                color: Qt.rgba(1, 1, 1, 0.85)
+                font.family: Theme.serif
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
         }
 
         // 3. Figures on parchment.

@@ -17,8 +17,12 @@ Rectangle {
     readonly property int columns: Math.max(1, Math.floor((width + 3) / (cellWidth + 3)))
 
     height: Math.max(tileHeight * 2 + 22, 14 + grid.implicitHeight)
+    // In a dark room the river is a deeper well in the lifted band.
+    property bool darkRoom: false
     radius: 10
-    color: Qt.rgba(0, 0, 0, 0.3)
+    color: Qt.rgba(0, 0, 0, darkRoom ? 0.5 : 0.3)
+    border.color: Qt.rgba(1, 1, 1, 0.1)
+    border.width: 1
 
     TileListModel {
         id: discards

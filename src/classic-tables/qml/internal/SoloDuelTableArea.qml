@@ -12,6 +12,9 @@ Column {
     property bool showHint: false
     property real handTileHeight: 92
     property real renderScale: 1
+    // The room is a dark one (the Neon Dynasty's night): the band and the rivers are drawn so
+    // that they still stand out from the felt.
+    property bool darkRoom: false
 
     readonly property var table: duel.table
     readonly property int localSeat: duel.localSeat
@@ -143,7 +146,11 @@ Column {
         width: area.width
         height: middle.implicitHeight + 16
         radius: 14
-        color: Qt.rgba(0, 0, 0, 0.28)
+        // On a dark room a black band would not stand out from the felt: it is lifted a little
+        // instead, with a light edge in every room.
+        color: area.darkRoom ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(0, 0, 0, 0.28)
+        border.color: Qt.rgba(1, 1, 1, 0.14)
+        border.width: 1
 
         Column {
             id: middle
@@ -173,6 +180,7 @@ Column {
                     caption: L10n.format(qsTranslate("classic-tables", "%@'s discards"),
                                          [area.duel.opponentDisplayName])
                     mark: area.takeOffered ? "take" : ""
+                    darkRoom: area.darkRoom
                     renderScale: area.renderScale
                 }
                 SoloDuelRiver {
@@ -181,6 +189,7 @@ Column {
                     tiles: area.own ? area.own.river : []
                     caption: qsTranslate("classic-tables", "Your discards")
                     mark: area.myDiscardLive ? "live" : ""
+                    darkRoom: area.darkRoom
                     renderScale: area.renderScale
                 }
             }
