@@ -54,14 +54,30 @@ Item {
 
     Component.onCompleted: SoundManager.startMusic(0.4)
 
+    // The column fits between the window's top and How to Play: when a translated title at its
+    // full size would not leave the room, the title shrinks (to 60 % at most) and then the gaps
+    // between the column's parts narrow.
+    readonly property real columnRoom: Math.min(height - 64 - 2 * 8,
+                                                2 * (howToPlay.y - 8) - (height - 64))
+    readonly property real fixedParts: seal.height + buttons.height
+    readonly property real titleRoom: Math.max(titleFace.height * 0.6,
+                                               Math.min(titleFace.height, columnRoom - fixedParts - 2 * 22))
+    FontMetrics {
+        id: titleFace
+        font: title.font
+    }
+
     Column {
         id: column
+        objectName: "menuColumn"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -32
-        spacing: 22
+        spacing: Math.max(8, Math.min(22, (menu.columnRoom - menu.fixedParts - menu.titleRoom) / 2))
 
         TraditionalSeal {
+            id: seal
+            objectName: "menuSeal"
             anchors.horizontalCenter: parent.horizontalCenter
             character: "武"
             size: 120
@@ -90,12 +106,14 @@ Item {
                 // Untranslated the title is set at 60 points, a translation at 120.
                 readonly property real baseSize: text === english ? 60 : 120
                 width: Math.min(implicitWidth, menu.width * 0.9)
+                height: menu.titleRoom
                 text: qsTranslate("shell", "Pelavo Divoziz")
                 color: Theme.imperialGold
                 font.family: Theme.serif
                 font.weight: Font.Black
                 font.pixelSize: baseSize
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: Text.Fit
+                verticalAlignment: Text.AlignVCenter
                 minimumPixelSize: baseSize * 0.6
                 horizontalAlignment: Text.AlignHCenter
             }

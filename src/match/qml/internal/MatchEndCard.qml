@@ -34,11 +34,13 @@ ResultScreen {
         }
     }
 
-    // The card lies over the whole screen: nothing under it takes a click.
+    // The card lies over the whole screen: nothing under it takes a click, and nothing under it
+    // keeps the pointer's hover (a tile's name would stay up over the card).
     MouseArea {
         objectName: "endCardShield"
         z: -1
         anchors.fill: parent
+        hoverEnabled: true
     }
 
     Component {

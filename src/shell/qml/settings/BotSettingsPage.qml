@@ -39,6 +39,9 @@ Flickable {
                     snapMode: Slider.SnapAlways
                     value: page.duelManager ? page.duelManager.botDifficulty : 5
                     onMoved: page.duelManager.botDifficulty = Math.round(value)
+                    // The filled part of the track in the seal red (the style draws it in the
+                    // palette's dark colour).
+                    palette.dark: Theme.sealRed
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

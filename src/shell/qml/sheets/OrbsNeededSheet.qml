@@ -14,7 +14,8 @@ Popup {
     modal: true
     anchors.centerIn: parent
     padding: 0
-    width: 380
+    // Wide enough that the two buttons keep the sheet's own margin at their sides too.
+    width: Math.max(380, choices.implicitWidth + 2 * 40)
     height: column.implicitHeight + 56
     visible: flows.showOrbsNeeded
     onClosed: flows.showOrbsNeeded = false
@@ -54,6 +55,7 @@ Popup {
             font.pixelSize: 15
         }
         Row {
+            id: choices
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
             DivozizMenuButton {
