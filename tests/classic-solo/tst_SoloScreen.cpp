@@ -256,9 +256,13 @@ private Q_SLOTS:
         const ValueTrail boardIn = ValueTrail::opacityOf(canvas);
         m_view->click(item(QStringLiteral("playAgainButton")));
         QCOMPARE(game()->stateName(), QStringLiteral("playing"));
-        // Still there while it fades, but no longer taking clicks.
+        // Still there while it fades, but no longer taking clicks, and drawn as it was last
+        // seen, not as the new hand would tell it.
         QVERIFY(item(QStringLiteral("soloResultCard")));
         QVERIFY(!layer->isEnabled());
+        QQuickItem* picture = ViewHarness::item(layer, QStringLiteral("fadingLayerPicture"));
+        QVERIFY(picture && picture->isVisible());
+        QVERIFY(!picture->property("live").toBool());
         QTRY_VERIFY(!item(QStringLiteral("soloResultCard")));
         QCOMPARE(layer->opacity(), 0.0);
         QVERIFY2(cardOut.passedBetween(0, 1), "the card went at once");

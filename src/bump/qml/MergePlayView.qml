@@ -147,6 +147,8 @@ Item {
         onWhichChanged: if (which !== "") shownWhich = which
         Component.onCompleted: shownWhich = which
         shown: which !== ""
+        // A panel reads the game, which moves on (an undo, the next level) as the panel goes.
+        freezesAsItGoes: true
         duration: 200
         easingType: Easing.OutQuad
         sourceComponent: shownWhich === "win" ? winBanner : shownWhich === "journey" ? journeyResult

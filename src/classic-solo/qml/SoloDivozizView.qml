@@ -289,6 +289,8 @@ Item {
         objectName: "resultOverlay"
         anchors.fill: parent
         shown: screen.showResult
+        // The card reads the hand: after PLAY AGAIN it would tell the new one as it fades.
+        freezesAsItGoes: true
         // The canvas's spring (response 0.4 s, fully damped) as a curve.
         duration: 480
         easingType: Easing.OutCubic

@@ -266,6 +266,8 @@ Item {
         objectName: "resultLayer"
         anchors.fill: parent
         shown: view.resultVisible && !view.duel.spectating && view.resultContext !== null
+        // The card reads the table, which deals the next hand as the card goes.
+        freezesAsItGoes: true
         duration: 300
         sourceComponent: DuelResultView {
             readonly property string shownWinner: view.resultContext ? view.resultContext.winner : "tie"

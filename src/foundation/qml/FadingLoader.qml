@@ -4,6 +4,9 @@ import QtQuick
 // and fades out before it is dropped when `shown` turns false. A screen that another screen
 // replaces names the incoming one in `heldBy`: it then stays as it is under the other until that
 // one has faded in, and only then goes, so the backdrop never shows through the crossing.
+// A layer whose item follows a model that moves on as the layer goes (a result card after PLAY
+// AGAIN) sets `freezesAsItGoes`: what fades out is then the last picture of the item, not the
+// item redrawn for the next game.
 Loader {
     id: layer
 
@@ -16,6 +19,7 @@ Loader {
     property Loader heldBy: null
     // How far the layer is in: 0 gone, 1 shown. It is the layer's opacity.
     property real level: 0
+    property bool freezesAsItGoes: false
 
     // The item stays while it fades out; a layer on its way out takes no clicks, and the one on
     // its way in lies above it.
@@ -49,6 +53,20 @@ Loader {
 
     onShownChanged: follow()
     Component.onCompleted: follow()
+
+    // The item is drawn through its picture, kept up to date while the layer shows and held
+    // still once it goes.
+    ShaderEffectSource {
+        objectName: "fadingLayerPicture"
+        anchors.fill: parent
+        z: 1
+        sourceItem: layer.freezesAsItGoes ? layer.item : null
+        hideSource: sourceItem !== null
+        visible: sourceItem !== null
+        live: layer.shown
+        textureSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
+                             Math.ceil(height * Screen.devicePixelRatio))
+    }
 
     NumberAnimation {
         id: fade
