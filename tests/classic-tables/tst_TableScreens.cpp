@@ -388,10 +388,14 @@ private Q_SLOTS:
         QVERIFY(!cardShows());
         QVERIFY(shows("tableCanvas"));
         QCOMPARE(revealDelay(), 1400);
+        // The card fades in.
+        const ValueTrail cardIn = ValueTrail::opacityOf(item("resultLayer"));
         QTRY_COMPARE(counter("bursts"), 2);
         QTRY_VERIFY(cardShows());
         QVERIFY(!shows("tableCanvas"));
         QVERIFY(!shows("hintButton"));
+        QTRY_COMPARE(item("resultLayer")->opacity(), 1.0);
+        QVERIFY2(cardIn.passedBetween(0, 1), "the card appeared at once");
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("You won on a discard"));
         QVERIFY(waitForArmedCard());
@@ -841,8 +845,12 @@ private Q_SLOTS:
         QCOMPARE(counter("bursts"), 1);
         QVERIFY(!shows("resultLayer"));
         QCOMPARE(revealDelay(), 1400);
+        // The result fades in.
+        const ValueTrail resultIn = ValueTrail::opacityOf(item("resultLayer"));
         QTRY_COMPARE(counter("bursts"), 2);
         QTRY_VERIFY(shows("resultLayer"));
+        QTRY_COMPARE(item("resultLayer")->opacity(), 1.0);
+        QVERIFY2(resultIn.passedBetween(0, 1), "the result appeared at once");
         QCOMPARE(text("resultTitle"), QStringLiteral("VICTORY"));
         QCOMPARE(text("resultSubtitle"), QStringLiteral("You completed the hand"));
         QCOMPARE(status(), QStringLiteral("Real Divoziz for four. First to win."));

@@ -209,13 +209,19 @@ Item {
     // The result: the card, or only the way back to it while the table is reviewed.
     // It fades in; the next hand takes it away at once.
     Item {
+        id: resultLayer
         objectName: "resultLayer"
         anchors.fill: parent
         visible: view.resultVisible
-        opacity: view.resultVisible ? 1 : 0
-        Behavior on opacity {
-            enabled: view.resultVisible
-            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        onVisibleChanged: if (visible) resultFade.restart()
+        NumberAnimation {
+            id: resultFade
+            target: resultLayer
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 300
+            easing.type: Easing.InOutQuad
         }
 
         Rectangle {
