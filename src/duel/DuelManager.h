@@ -11,7 +11,8 @@
 // rematch, which each side pays for itself, only after the player asked for it or accepted the
 // peer's request: a peer's acceptance of nothing is ignored. At any moment one handler of this
 // manager's is the transport's: the host's or guest's handshake, the race forwarder, the post-race
-// handler or the rematch reply handler.
+// handler or the rematch reply handler. That online half is DuelManagerOnline.cpp; the power-ups
+// are DuelManagerPowerUps.cpp.
 //
 // The entry fee of an online duel is paid before the handshake (by the shell for a first duel,
 // here for a rematch). It is spent only once the race begins: an attempt that ends before, by its
