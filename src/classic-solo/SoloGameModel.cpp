@@ -5,7 +5,7 @@
 
 #include "classic-solo/SoloQt.h"
 #include "classic-solo/SoloScoreText.h"
-#include "classic-solo/rules/Checked.h"
+#include "classic-solo/rules/SoloWinRewards.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/ReviewPrompter.h"
@@ -219,33 +219,22 @@ void SoloGameModel::finishWin() {
 }
 
 void SoloGameModel::awardWinOrbs() {
-    using V = SoloTextValue;
-    // Step 1.
-    m_winStreak = checkedAdd(m_winStreak, 1);
-    std::vector<SoloText> reasons;
-    qint64 total = 0;
-    // Step 2. The first win of the local day.
+    // The streak, the first win of the local day and the new best, counted by the rule.
     const QDate today = WallClock::now().toLocalTime().date();
-    if (const auto last = lastDailyRewardDay(); !last || *last < today) {
-        reasons.push_back(SoloText::localized("Daily first win  +3"));
-        total = kDailyFirstWinOrbs;
+    std::optional<std::int64_t> lastDay;
+    if (const auto last = lastDailyRewardDay()) {
+        lastDay = last->toJulianDay();
+    }
+    SoloWinRewards rewards = soloWinRewards(m_winStreak, lastDay, today.toJulianDay(), m_isNewBest);
+    m_winStreak = rewards.winStreak;
+    if (rewards.isDailyFirstWin) {
         Defaults::shared().setDate(kLastDailyWinRewardKey, today.startOfDay());
     }
-    // Step 3 and 4.
-    if (m_isNewBest) {
-        reasons.push_back(SoloText::localized("New best score  +2"));
-        total += kNewBestOrbs;
+    if (rewards.orbs > 0) {
+        EconomyManager::shared().addOrbs(rewards.orbs);
     }
-    if (m_winStreak % kStreakStep == 0) {
-        reasons.push_back(SoloText::localized("%lld-win streak  +5", {V::integer(m_winStreak)}));
-        total += kStreakOrbs;
-    }
-    // Step 5 and 6.
-    if (total > 0) {
-        EconomyManager::shared().addOrbs(total);
-    }
-    m_lastWinOrbs = total;
-    m_lastWinReasons = std::move(reasons);
+    m_lastWinOrbs = rewards.orbs;
+    m_lastWinReasons = std::move(rewards.reasons);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -104,10 +104,6 @@ public:
     static inline const QString kBestScoreKey = QStringLiteral("SoloDivozizBestScoreFaan");
     static inline const QString kLastDailyWinRewardKey = QStringLiteral("SoloLastDailyWinReward");
     static constexpr qint64 kHintCost = 1;
-    static constexpr qint64 kDailyFirstWinOrbs = 3;
-    static constexpr qint64 kNewBestOrbs = 2;
-    static constexpr qint64 kStreakOrbs = 5;
-    static constexpr qint64 kStreakStep = 5;
 
     explicit SoloGameModel(QObject* parent = nullptr);
     ~SoloGameModel() override;
