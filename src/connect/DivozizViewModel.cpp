@@ -103,36 +103,17 @@ void DivozizViewModel::assign(T& field, T value, void (DivozizViewModel::*change
 // Rooms and settings
 
 void DivozizViewModel::advanceRoom(const std::set<GameEnvironment>& excluding) {
-    // Step 1. A fresh rotation: every plate of every environment left in, shuffled, never
-    // starting with the room on screen.
-    if (m_roomQueue.empty()) {
-        std::vector<Room> rooms;
-        for (auto environment : kAllEnvironments) {
-            if (excluding.contains(environment)) {
-                continue;
-            }
-            const auto count = static_cast<qint64>(plates(environment).size());
-            for (qint64 plate = 0; plate < count; ++plate) {
-                rooms.push_back({environment, plate});
-            }
-        }
-        SystemRandomSource system;
-        randomShuffle(system, rooms);
-        const auto count = std::max<qint64>(1, static_cast<qint64>(plates(m_environment).size()));
-        const Room current{m_environment, ((m_backgroundVariant % count) + count) % count};
-        if (rooms.size() > 1 && rooms.front() == current) {
-            std::swap(rooms.front(), rooms.back());
-        }
-        m_roomQueue.assign(rooms.begin(), rooms.end());
-        if (m_roomQueue.empty()) {
-            return;
-        }
+    // Step 1 to 3. The next room of the rotation, refilled and shuffled when it runs out; none
+    // when every environment is excluded.
+    SystemRandomSource system;
+    const auto next =
+        m_roomQueue.next(excluding, shownRoom(m_environment, m_backgroundVariant), system);
+    if (!next) {
+        return;
     }
-    // Step 2 to 4.
-    const Room next = m_roomQueue.front();
-    m_roomQueue.pop_front();
-    m_backgroundVariant = next.plate;
-    setCurrentEnvironment(next.environment);
+    m_backgroundVariant = next->plate;
+    setCurrentEnvironment(next->environment);
+    // Step 4.
     applyRoomBackground();
 }
 
@@ -157,21 +138,10 @@ bool DivozizViewModel::advanceRoomExcluding(const QStringList& environmentNames)
 }
 
 void DivozizViewModel::applyRoomBackground() {
-    // The chosen plate first, then every plate of the environment in order.
-    std::vector<Plate> candidates;
-    const auto list = plates(m_environment);
-    if (!list.empty()) {
-        candidates.push_back(plateAt(m_environment, m_backgroundVariant));
-        candidates.insert(candidates.end(), list.begin(), list.end());
-    }
-    const auto found = std::find_if(candidates.begin(), candidates.end(), [](const Plate& plate) {
-        return ConnectAssets::pictureExists(qtText(plate.name));
+    const Plate plate = roomBackdrop(m_environment, m_backgroundVariant, [](std::string_view name) {
+        return ConnectAssets::pictureExists(qtText(name));
     });
-    if (found != candidates.end()) {
-        setCurrentBackground(qtText(found->name), found->atmosphere);
-    } else {
-        setCurrentBackground(qtText(kFallbackBackground), Atmosphere::petals);
-    }
+    setCurrentBackground(qtText(plate.name), plate.atmosphere);
     if (ConnectAssets::pictureExists(m_currentBackground)) {
         Q_EMIT backdropPictureReady(m_currentBackground);
     }

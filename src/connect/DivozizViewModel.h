@@ -29,7 +29,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <span>
@@ -41,6 +40,7 @@
 #include "connect/DivozizTileModel.h"
 #include "connect/rules/ConnectBoard.h"
 #include "connect/rules/ConnectTypes.h"
+#include "connect/rules/RoomRotation.h"
 #include "connect/rules/Scoring.h"
 #include "foundation/Scheduler.h"
 #include "foundation/rules/Random.h"
@@ -391,12 +391,6 @@ Q_SIGNALS:
     void gridChanged();
 
 private:
-    struct Room {
-        GameEnvironment environment;
-        qint64 plate;
-        friend bool operator==(const Room&, const Room&) = default;
-    };
-
     template <class T>
     void assign(T& field, T value, void (DivozizViewModel::*changed)());
     template <class Enum, std::size_t N>
@@ -446,7 +440,7 @@ private:
     QString m_activeFont;
     QString m_activeTileBackground;
     qint64 m_backgroundVariant = 0;
-    std::deque<Room> m_roomQueue;
+    connect::RoomRotation m_roomQueue;
     double m_shuffleRotation = 0;
     double m_hintOpacity = 0;
     connect::ConnectBoard m_board;
