@@ -413,51 +413,53 @@ void DivozizViewModel::checkForWin() {
         return;
     }
     m_timerTask.cancel();
-    if (!m_isAutoPlaying) {
+    // What the board records is decided at once from the board and the stored records; each
+    // part is then stored, paid and published in turn.
+    Defaults& defaults = Defaults::shared();
+    ClearedBoard board;
+    board.elapsedSeconds = m_timeElapsed;
+    board.targetTime = m_targetTime;
+    board.score = m_currentScore;
+    board.storedBestTime = defaults.optionalInteger(qtText(bestTimeKey(m_is3DMode, m_difficulty)));
+    board.storedExperience = defaults.integer(kTotalXPKey, 0);
+    board.shownExperience = m_totalXP;
+    board.isAutoPlaying = m_isAutoPlaying;
+    board.isDuelBoard = m_isDuelBoard;
+    board.earnsExperience = m_earnsExperience;
+    const WinRecords records = recordsOfWin(board);
+    if (records.isNewRecord) {
         saveBestTime();
-        if (m_isNewRecord) {
-            economy().addOrbs(EconomyManager::kBestTimeReward);
-        }
-        if (!m_isDuelBoard) {
-            ReviewPrompter::shared().recordHumanWin();
-        }
+        economy().addOrbs(EconomyManager::kBestTimeReward);
     }
-    awardWinXP();
+    if (records.countsHumanWin) {
+        ReviewPrompter::shared().recordHumanWin();
+    }
+    awardWinXP(records);
     play(SoundEffect::win);
     Haptics::perform(Haptics::Pattern::alignment);
     setGameState(GameState::won);
 }
 
 void DivozizViewModel::saveBestTime() {
-    Defaults& defaults = Defaults::shared();
-    const QString key = qtText(bestTimeKey(m_is3DMode, m_difficulty));
-    if (!isNewBestTime(storedBestTime(defaults.optionalInteger(key)), m_timeElapsed)) {
-        return;
-    }
-    defaults.set(key, m_timeElapsed);
+    Defaults::shared().set(qtText(bestTimeKey(m_is3DMode, m_difficulty)), m_timeElapsed);
     assign(m_currentBestTime, m_timeElapsed, &DivozizViewModel::currentBestTimeChanged);
     assign(m_isNewRecord, true, &DivozizViewModel::isNewRecordChanged);
 }
 
-void DivozizViewModel::awardWinXP() {
-    const QString titleBefore = rankTitle();
-    setCurrentScore(counters::saturatingAdd(
-        m_currentScore,
-        counters::saturatingMultiply(kBonusPerSecond, winBonus(m_targetTime, m_timeElapsed))));
-    // Read, add and write back the one stored total, which other boards may have raised since
-    // this one was made; every model follows the stored value.
-    if (m_earnsExperience) {
-        Defaults& defaults = Defaults::shared();
-        defaults.set(kTotalXPKey, static_cast<qint64>(experienceAfterWin(
-                                      defaults.integer(kTotalXPKey, 0), m_currentScore)));
+void DivozizViewModel::awardWinXP(const WinRecords& records) {
+    setCurrentScore(records.score);
+    // Every model follows the one stored total, which other boards may have raised since this
+    // one was made: the rule added this board to the stored value.
+    if (records.experience) {
+        Defaults::shared().set(kTotalXPKey, static_cast<qint64>(*records.experience));
     }
     refreshTotalXP();
-    if (!m_isAutoPlaying) {
+    if (records.submitsScores) {
         GameCenterManager& gameCenter = GameCenterManager::shared();
         gameCenter.submitScore(m_totalXP, GameCenterManager::leaderboardTotalXP);
         gameCenter.submitScore(m_timeElapsed, GameCenterManager::leaderboardBestTime);
     }
-    if (rankTitle() != titleBefore) {
+    if (records.isRankUp) {
         assign(m_isRankUp, true, &DivozizViewModel::isRankUpChanged);
     }
 }

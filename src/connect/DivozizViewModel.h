@@ -42,6 +42,7 @@
 #include "connect/rules/ConnectTypes.h"
 #include "connect/rules/RoomRotation.h"
 #include "connect/rules/Scoring.h"
+#include "connect/rules/WinRecords.h"
 #include "foundation/Scheduler.h"
 #include "foundation/rules/Random.h"
 
@@ -402,7 +403,7 @@ private:
     void afterRemoval();
     void checkForWin();
     void saveBestTime();
-    void awardWinXP();
+    void awardWinXP(const connect::WinRecords& records);
     void saveSnapshot();
     void restoreSnapshot(connect::GameSnapshot snapshot);
     void scoreMatch();
