@@ -1,9 +1,7 @@
 #include "connect/DivozizViewModel.h"
 
 #include <QDebug>
-#include <QPoint>
 #include <algorithm>
-#include <cmath>
 
 #include "connect/ConnectAssets.h"
 #include "connect/ConnectQt.h"
@@ -24,14 +22,6 @@
 using namespace connect;
 
 namespace {
-
-template <class Enum, std::size_t N>
-std::optional<Enum> caseAt(const std::array<Enum, N>& cases, int index) {
-    if (index < 0 || index >= static_cast<int>(N)) {
-        return std::nullopt;
-    }
-    return cases[static_cast<std::size_t>(index)];
-}
 
 void play(SoundEffect effect) {
     SoundManager::shared().playEffect(effect);
@@ -80,24 +70,6 @@ DivozizViewModel::DivozizViewModel(BoardShape boardShape, QObject* parent)
 }
 
 DivozizViewModel::~DivozizViewModel() = default;
-
-template <class Enum, std::size_t N>
-void DivozizViewModel::setCase(const std::array<Enum, N>& cases, int index,
-                               void (DivozizViewModel::*setter)(Enum)) {
-    // An index out of range (from QML) keeps the current setting.
-    if (const auto value = caseAt(cases, index)) {
-        (this->*setter)(*value);
-    }
-}
-
-template <class T>
-void DivozizViewModel::assign(T& field, T value, void (DivozizViewModel::*changed)()) {
-    if (field == value) {
-        return;
-    }
-    field = std::move(value);
-    Q_EMIT(this->*changed)();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Rooms and settings
@@ -540,145 +512,13 @@ void DivozizViewModel::showHint() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Questions and duel hooks
+// The board's draws and tiles
 
-double DivozizViewModel::progress() const {
-    const auto& tiles = m_board.tiles();
-    if (tiles.empty()) {
-        return 0;
+DrawSource DivozizViewModel::draws() {
+    if (m_seededRNG) {
+        return DrawSource(*m_seededRNG);
     }
-    const auto removed = tiles.size() - m_board.liveCount();
-    return static_cast<double>(removed) / static_cast<double>(tiles.size());
-}
-
-void DivozizViewModel::copyBoardSettings(const DivozizViewModel& from) {
-    setDifficulty(from.m_difficulty);
-    setLayoutType(from.m_layoutType);
-    set3DMode(from.m_is3DMode);
-    setHardMode(from.m_isHardMode);
-    setCurrentTileSet(from.m_tileSet);
-    setCurrentEnvironment(from.m_environment);
-    applyRoomBackground();
-    assign(m_activeFont, from.m_activeFont, &DivozizViewModel::activeFontChanged);
-    assign(m_activeTileBackground, from.m_activeTileBackground,
-           &DivozizViewModel::activeTileBackgroundChanged);
-}
-
-void DivozizViewModel::copyBoardSettings(DivozizViewModel* from) {
-    if (from != nullptr) {
-        copyBoardSettings(*from);
-    }
-}
-
-namespace {
-
-// The first live tile at the place: after a fall a live tile may share its place with removed
-// ones, never with another live tile.
-std::optional<std::size_t> liveTileAt(const std::vector<connect::DivozizTile>& tiles,
-                                      const DivozizViewModel::TilePlace& place) {
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const auto& tile = tiles[i];
-        if (tile.isLive() && tile.x == place.x && tile.y == place.y && tile.z == place.z) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-void DivozizViewModel::removePairAt(const TilePlace& first, const TilePlace& second) {
-    // Both places are found before anything falls: the peer named the tiles where they stood.
-    const auto a = liveTileAt(m_board.tiles(), first);
-    const auto b = liveTileAt(m_board.tiles(), second);
-    if (!a && !b) {
-        return;
-    }
-    const TileId idA = m_board.tiles()[a.value_or(*b)].id;
-    const TileId idB = m_board.tiles()[b.value_or(*a)].id;
-    m_board.removePair(idA, idB);
-    publishTiles();
-}
-
-std::size_t DivozizViewModel::setFacesAt(std::span<const std::pair<TilePlace, std::string>> faces) {
-    std::size_t found = 0;
-    for (const auto& [place, face] : faces) {
-        if (const auto index = liveTileAt(m_board.tiles(), place)) {
-            m_board.setFace(*index, face);
-            ++found;
-        }
-    }
-    if (found > 0) {
-        publishTiles();
-    }
-    return found;
-}
-
-bool DivozizViewModel::relayLiveTiles(std::span<const std::pair<TilePlace, std::string>> tiles) {
-    std::vector<std::size_t> live;
-    for (std::size_t i = 0; i < m_board.tiles().size(); ++i) {
-        if (m_board.tiles()[i].isLive()) {
-            live.push_back(i);
-        }
-    }
-    if (live.size() != tiles.size()) {
-        return false;
-    }
-    auto& edited = m_board.editTiles();
-    for (std::size_t k = 0; k < live.size(); ++k) {
-        auto& tile = edited[live[k]];
-        tile.x = tiles[k].first.x;
-        tile.y = tiles[k].first.y;
-        tile.z = tiles[k].first.z;
-        tile.val = tiles[k].second;
-    }
-    m_board.updateCoveredFlags();
-    publishTiles();
-    return true;
-}
-
-void DivozizViewModel::applyShuffleStorm() {
-    // The opponent's power-up: free, silent, no undo entry; it re-deals even a board with moves.
-    redealFaces(false);
-}
-
-void DivozizViewModel::clearDuelEffects() {
-    // A reset still pending belongs to the effect lifted here, not to the next one.
-    m_freezeReset.cancel();
-    m_fogReset.cancel();
-    assign(m_isFrozen, false, &DivozizViewModel::isFrozenChanged);
-    assign(m_isFogged, false, &DivozizViewModel::isFoggedChanged);
-}
-
-void DivozizViewModel::applyTileFreeze(double seconds) {
-    setFlagTemporarily(m_isFrozen, &DivozizViewModel::isFrozenChanged, m_freezeReset, seconds);
-}
-
-void DivozizViewModel::applyFogOfWar(double seconds) {
-    setFlagTemporarily(m_isFogged, &DivozizViewModel::isFoggedChanged, m_fogReset, seconds);
-}
-
-void DivozizViewModel::setFlagTemporarily(bool& flag, void (DivozizViewModel::*changed)(),
-                                          TaskSlot& reset, double seconds) {
-    assign(flag, true, changed);
-    // The first reset ends the flag: a second power-up does not extend a running one.
-    if (reset.isActive()) {
-        return;
-    }
-    const auto delay = Scheduler::Duration(static_cast<std::int64_t>(
-        std::max(0.0, std::isfinite(seconds) ? seconds : 0.0) * 1000.0 + 0.5));
-    reset = Scheduler::shared().after(delay, this,
-                                      [this, &flag, changed] { assign(flag, false, changed); });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Publishing
-
-void DivozizViewModel::publishTiles() {
-    m_board.syncSelection(m_selected);
-    if (m_tileModel->publish(m_board.tiles())) {
-        Q_EMIT allTilesChanged();
-    }
+    return DrawSource([] { return SystemRandomSource{}.next(); });
 }
 
 std::optional<DivozizViewModel::DivozizTile> DivozizViewModel::liveTile(const TileId& id) const {
@@ -689,241 +529,14 @@ std::optional<DivozizViewModel::DivozizTile> DivozizViewModel::liveTile(const Ti
     return m_board.tiles()[*index];
 }
 
-void DivozizViewModel::setSelected(std::optional<TileId> id) {
-    assign(m_selected, id, &DivozizViewModel::selectedTileChanged);
-}
-
-QString DivozizViewModel::selectedTileID() const {
-    return m_selected ? tileIdText(*m_selected) : QString();
-}
-
-void DivozizViewModel::setHinted(std::vector<TileId> ids) {
-    if (ids == m_hinted) {
-        return;
-    }
-    m_hinted = std::move(ids);
-    QSet<QString> marks;
-    for (const auto& id : m_hinted) {
-        marks.insert(tileIdText(id));
-    }
-    m_tileModel->setHinted(marks);
-    Q_EMIT hintedTilesChanged();
-}
-
-QStringList DivozizViewModel::hintedTiles() const {
-    QStringList ids;
-    for (const auto& id : m_hinted) {
-        ids << tileIdText(id);
-    }
-    return ids;
-}
-
-void DivozizViewModel::setCombo(const ComboState& combo) {
-    const bool multiplierChanged = combo.multiplier != m_combo.multiplier;
-    const bool countChanged = combo.count != m_combo.count;
-    m_combo = combo;
-    if (multiplierChanged) {
-        Q_EMIT comboMultiplierChanged();
-    }
-    if (countChanged) {
-        Q_EMIT comboCountChanged();
-    }
-}
-
-void DivozizViewModel::setLastMatchPath(Path path) {
-    assign(m_lastMatchPath, std::move(path), &DivozizViewModel::lastMatchPathChanged);
-}
-
-QVariantList DivozizViewModel::lastMatchPathPoints() const {
-    QVariantList points;
-    for (const auto& point : m_lastMatchPath) {
-        points << QPoint(point.x, point.y);
-    }
-    return points;
-}
-
-void DivozizViewModel::setGameState(GameState state) {
-    assign(m_gameState, state, &DivozizViewModel::gameStateChanged);
-}
-
-void DivozizViewModel::setTimeElapsed(qint64 seconds) {
-    assign(m_timeElapsed, seconds, &DivozizViewModel::timeElapsedChanged);
-}
-
-void DivozizViewModel::setCurrentScore(qint64 score) {
-    assign(m_currentScore, score, &DivozizViewModel::currentScoreChanged);
-}
-
-void DivozizViewModel::setTotalXP(qint64 xp) {
-    const QString titleBefore = rankTitle();
-    assign(m_totalXP, xp, &DivozizViewModel::totalXPChanged);
-    if (rankTitle() != titleBefore) {
-        Q_EMIT rankTitleChanged();
-    }
-}
-
-void DivozizViewModel::setShuffleRotation(double degrees) {
-    assign(m_shuffleRotation, degrees, &DivozizViewModel::shuffleRotationChanged);
-}
-
-void DivozizViewModel::setHintOpacity(double opacity) {
-    assign(m_hintOpacity, opacity, &DivozizViewModel::hintOpacityChanged);
-}
-
-void DivozizViewModel::setAutoShuffleCount(int count) {
-    assign(m_autoShuffleCount, count, &DivozizViewModel::autoShuffleCountChanged);
-}
-
-void DivozizViewModel::setCurrentBackground(const QString& name, Atmosphere atmosphere) {
-    assign(m_currentBackground, name, &DivozizViewModel::currentBackgroundChanged);
-    assign(m_atmosphere, atmosphere, &DivozizViewModel::currentAtmosphereChanged);
-}
-
-void DivozizViewModel::setBoardGeometry() {
-    // The rules read the current settings at once (the gravity rule reads hard mode at every
-    // removal); only the tiles themselves wait for the next deal.
-    const int width = gridWidthUnits();
-    const int height = gridHeightUnits();
-    m_board.setGeometry({m_boardShape, m_difficulty, m_is3DMode});
-    m_board.setHardMode(m_isHardMode);
-    if (width != gridWidthUnits() || height != gridHeightUnits()) {
-        Q_EMIT gridChanged();
-    }
-}
-
-DrawSource DivozizViewModel::draws() {
-    if (m_seededRNG) {
-        return DrawSource(*m_seededRNG);
-    }
-    return DrawSource([] { return SystemRandomSource{}.next(); });
-}
-
 // ---------------------------------------------------------------------------------------------
-// Published fields
+// Questions
 
-QString DivozizViewModel::gameStateName() const {
-    return qtText(caseName(m_gameState));
-}
-
-QString DivozizViewModel::currentEnvironmentName() const {
-    return qtText(rawName(m_environment));
-}
-
-void DivozizViewModel::setCurrentEnvironment(GameEnvironment environment) {
-    assign(m_environment, environment, &DivozizViewModel::currentEnvironmentChanged);
-}
-
-void DivozizViewModel::setCurrentEnvironmentIndex(int index) {
-    setCase(kAllEnvironments, index, &DivozizViewModel::setCurrentEnvironment);
-}
-
-QString DivozizViewModel::currentTileSetName() const {
-    return qtText(rawName(m_tileSet));
-}
-
-void DivozizViewModel::setCurrentTileSet(TileSet set) {
-    assign(m_tileSet, set, &DivozizViewModel::currentTileSetChanged);
-}
-
-void DivozizViewModel::setCurrentTileSetIndex(int index) {
-    setCase(kAllTileSets, index, &DivozizViewModel::setCurrentTileSet);
-}
-
-QString DivozizViewModel::materialTheme() const {
-    return qtText(connect::materialTheme(m_environment));
-}
-
-qint64 DivozizViewModel::newRecordReward() {
-    return EconomyManager::kBestTimeReward;
-}
-
-QString DivozizViewModel::currentAtmosphereName() const {
-    return qtText(caseName(m_atmosphere));
-}
-
-void DivozizViewModel::setHoveredTileID(const QString& id) {
-    assign(m_hoveredTileID, id, &DivozizViewModel::hoveredTileIDChanged);
-}
-
-void DivozizViewModel::setActiveDropdownID(const QString& id) {
-    assign(m_activeDropdownID, id, &DivozizViewModel::activeDropdownIDChanged);
-}
-
-QString DivozizViewModel::difficultyName() const {
-    return qtText(rawName(m_difficulty));
-}
-
-void DivozizViewModel::setDifficulty(Difficulty difficulty) {
-    assign(m_difficulty, difficulty, &DivozizViewModel::difficultyChanged);
-    setBoardGeometry();
-}
-
-void DivozizViewModel::setDifficultyIndex(int index) {
-    setCase(kAllDifficulties, index, &DivozizViewModel::setDifficulty);
-}
-
-QString DivozizViewModel::layoutTypeName() const {
-    return qtText(rawName(m_layoutType));
-}
-
-void DivozizViewModel::setLayoutType(LayoutType layout) {
-    assign(m_layoutType, layout, &DivozizViewModel::layoutTypeChanged);
-}
-
-void DivozizViewModel::setLayoutTypeIndex(int index) {
-    setCase(kAllLayouts, index, &DivozizViewModel::setLayoutType);
-}
-
-void DivozizViewModel::setHardMode(bool on) {
-    assign(m_isHardMode, on, &DivozizViewModel::isHardModeChanged);
-    setBoardGeometry();
-}
-
-void DivozizViewModel::set3DMode(bool on) {
-    assign(m_is3DMode, on, &DivozizViewModel::is3DModeChanged);
-    setBoardGeometry();
-}
-
-void DivozizViewModel::setZoomEnabled(bool on) {
-    assign(m_isZoomEnabled, on, &DivozizViewModel::isZoomEnabledChanged);
-}
-
-void DivozizViewModel::setBotFocusTileIDs(const QStringList& ids) {
-    if (ids == m_botFocus) {
-        return;
+double DivozizViewModel::progress() const {
+    const auto& tiles = m_board.tiles();
+    if (tiles.empty()) {
+        return 0;
     }
-    m_botFocus = ids;
-    m_tileModel->setBotFocus(QSet<QString>(ids.begin(), ids.end()));
-    Q_EMIT botFocusTileIDsChanged();
-}
-
-void DivozizViewModel::setAutoPlaying(bool on) {
-    assign(m_isAutoPlaying, on, &DivozizViewModel::isAutoPlayingChanged);
-}
-
-QString DivozizViewModel::boardShapeName() const {
-    return qtText(caseName(m_boardShape));
-}
-
-void DivozizViewModel::setBoardShapeIndex(int index) {
-    // The shape is fixed for a board's life: it can only be named before the first deal.
-    const auto shape = caseAt(kAllBoardShapes, index);
-    if (!shape || m_hasDealt) {
-        return;
-    }
-    assign(m_boardShape, *shape, &DivozizViewModel::boardShapeChanged);
-    setBoardGeometry();
-}
-
-QStringList DivozizViewModel::environmentNames() {
-    return rawNames(kAllEnvironments);
-}
-QStringList DivozizViewModel::tileSetNames() {
-    return rawNames(kAllTileSets);
-}
-QStringList DivozizViewModel::layoutTypeNames() {
-    return rawNames(kAllLayouts);
-}
-QStringList DivozizViewModel::difficultyNames() {
-    return rawNames(kAllDifficulties);
+    const auto removed = tiles.size() - m_board.liveCount();
+    return static_cast<double>(removed) / static_cast<double>(tiles.size());
 }

@@ -20,6 +20,11 @@
 // All of it lives on the main thread. Delays run on the Scheduler: the clock (every second), the
 // match-line clear (0.5 s), the free reshuffle (0.6 s), the hint fade (1.5 s) and the power-up
 // resets; a task never outlives its model.
+//
+// The room rotation and what a won board records are rules (connect/rules/RoomRotation.h,
+// WinRecords.h). The model's own code: DivozizViewModel.cpp (rooms and settings, a new board,
+// play, the win, shuffle and hint), DivozizViewModelDuel.cpp (the duel hooks and the ghost of a
+// peer's board) and DivozizViewModelPublished.cpp (the publication and the field setters).
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -392,8 +397,15 @@ Q_SIGNALS:
     void gridChanged();
 
 private:
+    // Every published field is written through here: it emits only on a real change.
     template <class T>
-    void assign(T& field, T value, void (DivozizViewModel::*changed)());
+    void assign(T& field, T value, void (DivozizViewModel::*changed)()) {
+        if (field == value) {
+            return;
+        }
+        field = std::move(value);
+        Q_EMIT(this->*changed)();
+    }
     template <class Enum, std::size_t N>
     void setCase(const std::array<Enum, N>& cases, int index,
                  void (DivozizViewModel::*setter)(Enum));
