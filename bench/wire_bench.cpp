@@ -11,8 +11,8 @@
 
 #include "IterationTimes.h"
 #include "duel/net/MultipeerManager.h"
-#include "duel/wire/DuelMessage.h"
 #include "duel/wire/DuelPayloads.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/Defaults.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "duel/wire/NearbyWire.h"
+#include "online/wire/NearbyWire.h"
 
 using namespace duel::nearby;
 

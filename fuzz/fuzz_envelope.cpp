@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "duel/wire/Base64.h"
-#include "duel/wire/DuelMessage.h"
+#include "online/wire/Base64.h"
+#include "online/wire/DuelMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "duel/wire/DuelMessage.h"
-#include "duel/wire/NearbyWire.h"
+#include "online/wire/DuelMessage.h"
+#include "online/wire/NearbyWire.h"
 
 using namespace duel::nearby;
 

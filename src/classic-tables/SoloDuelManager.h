@@ -31,9 +31,9 @@
 #include "classic-tables/TableSupport.h"
 #include "classic-tables/rules/SoloDuelMatch.h"
 #include "classic-tables/rules/SoloTableBots.h"
-#include "duel/rules/DuelTypes.h"
-#include "duel/wire/DuelMessage.h"
 #include "foundation/Scheduler.h"
+#include "online/rules/DuelState.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/DuelTransport.h"
 
 class MultipeerManager;

@@ -23,8 +23,8 @@
 #include "classic-tables/TableSupport.h"
 #include "classic-tables/rules/SoloFourMatch.h"
 #include "classic-tables/rules/SoloTableBots.h"
-#include "duel/rules/DuelTypes.h"
 #include "foundation/Scheduler.h"
+#include "online/rules/DuelState.h"
 
 class SoloFourManager : public QObject {
     Q_OBJECT

@@ -20,8 +20,8 @@
 #include "classic-solo/rules/SoloScore.h"
 #include "classic-tables/rules/SoloTable.h"
 #include "classic-tables/rules/SoloTableBots.h"
-#include "duel/rules/DuelTypes.h"
 #include "foundation/Scheduler.h"
+#include "online/rules/DuelState.h"
 
 namespace tables {
 

@@ -18,9 +18,9 @@
 
 #include "connect/DivozizViewModel.h"
 #include "duel/DuelOpponent.h"
-#include "duel/wire/DuelMessage.h"
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/Scheduler.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/DuelTransport.h"
 
 class RemotePlayer : public DuelOpponent {

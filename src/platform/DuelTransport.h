@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "duel/wire/DuelMessage.h"
+#include "online/wire/DuelMessage.h"
 
 class DuelTransport : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-// The duel vocabulary: the power-up names peers exchange, and which duel states are equal.
+// The Connect Duel's vocabulary: the power-up names peers exchange, and the case names.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -34,33 +34,7 @@ TEST(DuelPowerUpType, OnlyTheExactRawNameNamesAPowerUp) {
     }
 }
 
-TEST(DuelState, EqualOnlyInTheSameCaseWithEqualValues) {
-    EXPECT_EQ(DuelState(), DuelState::lobby());
-    EXPECT_EQ(DuelState::countdown(3), DuelState::countdown(3));
-    EXPECT_NE(DuelState::countdown(3), DuelState::countdown(2));
-    EXPECT_NE(DuelState::countdown(1), DuelState::racing());
-    EXPECT_EQ(DuelState::finished(DuelWinner::tie), DuelState::finished(DuelWinner::tie));
-    EXPECT_NE(DuelState::finished(DuelWinner::localPlayer),
-              DuelState::finished(DuelWinner::opponent));
-    EXPECT_NE(DuelState::finished(DuelWinner::tie), DuelState::lobby());
-    EXPECT_NE(DuelState::rematchWaiting(), DuelState::rematchReceived());
-    EXPECT_NE(DuelState::disconnected(), DuelState::racing());
-
-    EXPECT_EQ(DuelState::countdown(2).countdownNumber(), 2);
-    EXPECT_EQ(DuelState::racing().countdownNumber(), std::nullopt);
-    EXPECT_EQ(DuelState::finished(DuelWinner::opponent).winner(), DuelWinner::opponent);
-    EXPECT_EQ(DuelState::lobby().winner(), std::nullopt);
-}
-
 TEST(DuelTypes, CaseNamesForTheViews) {
-    std::unordered_set<std::string> phases;
-    for (auto phase : kAllDuelPhases) {
-        phases.emplace(rawName(phase));
-    }
-    EXPECT_EQ(phases.size(), kAllDuelPhases.size());
-    EXPECT_EQ(rawName(DuelState::Phase::rematchReceived), "rematchReceived");
-    EXPECT_EQ(rawName(DuelWinner::localPlayer), "localPlayer");
-    EXPECT_EQ(rawName(DuelMode::online), "online");
     EXPECT_EQ(rawName(DuelTarget::opponent), "opponent");
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "duel/net/NearbySettings.h"
-#include "duel/wire/NearbyWire.h"
+#include "online/wire/NearbyWire.h"
 #include "support/TestSupport.h"
 
 namespace nearbytest {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "duel/wire/DuelMessage.h"
 #include "foundation/Scheduler.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/DuelTransport.h"
 
 namespace duel::testing {

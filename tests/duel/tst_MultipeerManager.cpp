@@ -9,8 +9,8 @@
 #include "duel/net/MultipeerManager.h"
 #include "duel/net/NearbyConnection.h"
 #include "duel/net/NearbyDiscovery.h"
-#include "duel/wire/Base64.h"
-#include "duel/wire/DuelMessage.h"
+#include "online/wire/Base64.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/Defaults.h"
 #include "support/StateWaits.h"
 

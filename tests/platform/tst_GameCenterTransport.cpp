@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "duel/wire/DuelMessage.h"
+#include "online/wire/DuelMessage.h"
 #include "platform/LoopbackMatch.h"
 
 using duel::DuelMessage;

@@ -10,7 +10,7 @@
 
 #include "duel/net/NearbyConnection.h"
 #include "duel/net/NearbyDiscovery.h"
-#include "duel/wire/WireJson.h"
+#include "online/wire/WireJson.h"
 #include "platform/Defaults.h"
 
 using duel::nearby::Frame;

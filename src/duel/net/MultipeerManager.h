@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "duel/net/NearbySettings.h"
-#include "duel/wire/NearbyWire.h"
 #include "foundation/Scheduler.h"
+#include "online/wire/NearbyWire.h"
 #include "platform/DuelTransport.h"
 
 class NearbyConnection;

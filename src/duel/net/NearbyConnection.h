@@ -1,5 +1,5 @@
 #pragma once
-// One TCP connection between two nearby peers, cut into frames (duel/wire/NearbyWire.h): an
+// One TCP connection between two nearby peers, cut into frames (online/wire/NearbyWire.h): an
 // invitation being made or answered, or the duel session itself.
 //
 // Both ends send a heartbeat whenever they have sent nothing for kHeartbeatInterval, and a
@@ -16,8 +16,8 @@
 #include <chrono>
 #include <string_view>
 
-#include "duel/wire/NearbyWire.h"
 #include "foundation/Scheduler.h"
+#include "online/wire/NearbyWire.h"
 
 class NearbyConnection : public QObject {
     Q_OBJECT

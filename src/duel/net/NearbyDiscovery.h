@@ -1,5 +1,5 @@
 #pragma once
-// Finding nearby peers: a UDP beacon (duel/wire/NearbyWire.h) sent every second to each port of
+// Finding nearby peers: a UDP beacon (online/wire/NearbyWire.h) sent every second to each port of
 // the settings' span, and the beacons of others heard on the first free port of it. A peer is
 // found with its first beacon (and answered at once with ours, so both sides know each other
 // without waiting for the next round) and lost when it says it leaves or falls silent for
@@ -19,8 +19,8 @@
 #include <optional>
 
 #include "duel/net/NearbySettings.h"
-#include "duel/wire/NearbyWire.h"
 #include "foundation/Scheduler.h"
+#include "online/wire/NearbyWire.h"
 
 class NearbyDiscovery : public QObject {
     Q_OBJECT

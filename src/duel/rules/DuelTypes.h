@@ -1,8 +1,7 @@
 #pragma once
-// The vocabulary every duel shares: the phases of a duel, who plays and who won, the three
-// power-ups a combo earns (with the raw names they carry on the wire), the side a power-up hits,
-// a power-up in force, and a tile's place on the board. The Classic tables use the phase, mode and
-// winner types too.
+// The Connect Duel's vocabulary: the three power-ups a combo earns (with the raw names they carry
+// on the wire), the side a power-up hits, a power-up in force, and a tile's place on the board;
+// with what every duel shares (online/rules/DuelState.h: the phases, who plays and who won).
 
 #include <array>
 #include <cstddef>
@@ -11,17 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "online/rules/DuelState.h"
+
 namespace duel {
-
-// Who plays the other side: a local bot (also in a watched bot-versus-bot duel) or a peer.
-enum class DuelMode { bot, online };
-inline constexpr std::array kAllDuelModes = {DuelMode::bot, DuelMode::online};
-
-// Who won a race or a hand. Where no race was decided yet the optional form is used, which is
-// distinct from a tie.
-enum class DuelWinner { localPlayer, opponent, tie };
-inline constexpr std::array kAllDuelWinners = {DuelWinner::localPlayer, DuelWinner::opponent,
-                                               DuelWinner::tie};
 
 // The side a power-up hits.
 enum class DuelTarget { localPlayer, opponent };
@@ -30,63 +21,6 @@ inline constexpr std::array kAllDuelTargets = {DuelTarget::localPlayer, DuelTarg
 enum class DuelPowerUpType { shuffleStorm, tileFreeze, fogOfWar };
 inline constexpr std::array kAllPowerUps = {DuelPowerUpType::shuffleStorm,
                                             DuelPowerUpType::tileFreeze, DuelPowerUpType::fogOfWar};
-
-// The phase of a duel: exactly one case at a time; a countdown carries the number shown and a
-// finished duel its winner. Two states are equal when they are the same case with equal values.
-class DuelState {
-public:
-    enum class Phase {
-        countdown,        // both boards dealt, clocks still, the 3-2-1 count runs
-        finished,         // the race is over; the result card shows
-        lobby,            // no duel (the initial state)
-        matchmaking,      // an online duel exchanges its seed
-        racing,           // both sides play; clocks run
-        disconnected,     // the peer's connection dropped during the race; a grace period runs
-        rematchWaiting,   // the local player asked for a rematch
-        rematchReceived,  // the peer asked for a rematch
-    };
-
-    constexpr DuelState() = default;
-
-    static constexpr DuelState countdown(int number) { return {Phase::countdown, number, {}}; }
-    static constexpr DuelState finished(DuelWinner winner) { return {Phase::finished, 0, winner}; }
-    static constexpr DuelState lobby() { return {}; }
-    static constexpr DuelState matchmaking() { return {Phase::matchmaking, 0, {}}; }
-    static constexpr DuelState racing() { return {Phase::racing, 0, {}}; }
-    static constexpr DuelState disconnected() { return {Phase::disconnected, 0, {}}; }
-    static constexpr DuelState rematchWaiting() { return {Phase::rematchWaiting, 0, {}}; }
-    static constexpr DuelState rematchReceived() { return {Phase::rematchReceived, 0, {}}; }
-
-    constexpr Phase phase() const { return m_phase; }
-    constexpr bool is(Phase phase) const { return m_phase == phase; }
-    // The number shown during a countdown; none in any other phase.
-    constexpr std::optional<int> countdownNumber() const {
-        return m_phase == Phase::countdown ? std::optional<int>(m_number) : std::nullopt;
-    }
-    // The winner of a finished duel; none in any other phase.
-    constexpr std::optional<DuelWinner> winner() const {
-        return m_phase == Phase::finished ? std::optional<DuelWinner>(m_winner) : std::nullopt;
-    }
-
-    friend constexpr bool operator==(const DuelState& a, const DuelState& b) {
-        return a.m_phase == b.m_phase && a.countdownNumber() == b.countdownNumber() &&
-               a.winner() == b.winner();
-    }
-
-private:
-    constexpr DuelState(Phase phase, int number, DuelWinner winner)
-        : m_phase(phase), m_number(number), m_winner(winner) {}
-
-    Phase m_phase = Phase::lobby;
-    int m_number = 0;
-    DuelWinner m_winner = DuelWinner::tie;
-};
-
-inline constexpr std::array kAllDuelPhases = {
-    DuelState::Phase::countdown,      DuelState::Phase::finished,
-    DuelState::Phase::lobby,          DuelState::Phase::matchmaking,
-    DuelState::Phase::racing,         DuelState::Phase::disconnected,
-    DuelState::Phase::rematchWaiting, DuelState::Phase::rematchReceived};
 
 // A power-up in force, for the duel board's indicators. Times are milliseconds on the game's
 // monotonic clock (the Scheduler's); an instant power-up (Shuffle Storm) has no expiry.
@@ -98,10 +32,7 @@ struct ActivePowerUp {
     friend constexpr bool operator==(const ActivePowerUp&, const ActivePowerUp&) = default;
 };
 
-// The case names ("countdown", "localPlayer", "bot", "opponent", ...), for the views.
-std::string_view rawName(DuelState::Phase phase);
-std::string_view rawName(DuelMode mode);
-std::string_view rawName(DuelWinner winner);
+// The case name ("localPlayer", "opponent"), for the views.
 std::string_view rawName(DuelTarget target);
 
 // "Shuffle Storm", "Tile Freeze", "Fog of War": the English title and the name on the wire.

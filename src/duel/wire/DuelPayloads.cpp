@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "connect/rules/ConnectTypes.h"
-#include "duel/wire/WireJson.h"
+#include "online/wire/WireJson.h"
 
 namespace duel {
 

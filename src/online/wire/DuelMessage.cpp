@@ -1,7 +1,7 @@
-#include "duel/wire/DuelMessage.h"
+#include "online/wire/DuelMessage.h"
 
-#include "duel/wire/Base64.h"
-#include "duel/wire/WireJson.h"
+#include "online/wire/Base64.h"
+#include "online/wire/WireJson.h"
 
 namespace duel {
 

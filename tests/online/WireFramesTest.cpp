@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "duel/wire/NearbyWire.h"
+#include "online/wire/NearbyWire.h"
 
 using namespace duel::nearby;
 

@@ -1,4 +1,4 @@
-#include "duel/wire/Base64.h"
+#include "online/wire/Base64.h"
 
 #include <array>
 #include <cstdint>

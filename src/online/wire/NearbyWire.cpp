@@ -1,6 +1,6 @@
-#include "duel/wire/NearbyWire.h"
+#include "online/wire/NearbyWire.h"
 
-#include "duel/wire/WireJson.h"
+#include "online/wire/WireJson.h"
 
 namespace duel::nearby {
 

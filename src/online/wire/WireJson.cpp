@@ -1,4 +1,4 @@
-#include "duel/wire/WireJson.h"
+#include "online/wire/WireJson.h"
 
 #include <cmath>
 
