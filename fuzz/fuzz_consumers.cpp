@@ -21,6 +21,7 @@
 
 #include "FuzzCheck.h"
 #include "classic-tables/SoloDuelManager.h"
+#include "classic-tables/rules/SoloPayloads.h"
 #include "classic-tables/rules/SoloTableBots.h"
 #include "connect/ConnectAssets.h"
 #include "connect/DivozizViewModel.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "classic-tables/rules/SoloPayloads.h"
 #include "duel/wire/DuelPayloads.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "classic-solo/SoloQt.h"
 #include "classic-tables/SoloDuelManager.h"
+#include "classic-tables/rules/SoloPayloads.h"
 #include "duel/net/MultipeerManager.h"
-#include "duel/wire/DuelPayloads.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/L10n.h"
 #include "foundation/SystemRandom.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "TableManagerFixture.h"
-#include "duel/wire/DuelPayloads.h"
+#include "classic-tables/rules/SoloPayloads.h"
 #include "foundation/ReviewPrompter.h"
 #include "platform/Defaults.h"
 #include "support/PairedTransport.h"

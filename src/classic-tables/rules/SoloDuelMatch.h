@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "classic-tables/rules/SoloPayloads.h"
 #include "classic-tables/rules/SoloTable.h"
-#include "duel/wire/DuelPayloads.h"
 
 struct SoloDuelMatch {
     using Action = SoloDuelAction;

@@ -1,13 +1,15 @@
 #pragma once
-// The payload records of the duel messages, field by field, and their JSON form: keys in the
-// order listed, an optional field left out when it has no value, unknown keys ignored on receipt.
+// The payload records of the Connect Duel's messages, field by field, carried in the online layer's
+// envelopes, and their JSON form: keys in the order listed, an optional field left out when it has
+// no value, unknown keys ignored on receipt. (The Classic table's records are its own:
+// classic-tables/rules/SoloPayloads.h.)
 //
 // Integers are JSON integers read exactly (a seed keeps all 64 bits, never passing through a
 // double); an integer field refuses a fraction or a value beyond its type; a real field takes any
 // finite number, whole or not. Texts that name something (a difficulty, a layout, a power-up)
-// travel as they are: the receiving flow decides what an unknown name means. Two kinds of peer
-// value are checked here because nothing downstream can use a wrong one: the faces of a board
-// shuffle must be known face names, and a Classic move's tiles are only ever tile codes 0-37.
+// travel as they are: the receiving flow decides what an unknown name means. One kind of peer
+// value is checked here because nothing downstream can use a wrong one: the faces of a board
+// shuffle must be known face names.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "duel/rules/DuelTypes.h"
+#include "online/wire/DuelMessage.h"
 
 namespace duel {
 
@@ -29,20 +32,6 @@ struct SeedPayload {
     std::optional<bool> isHardMode;  // always written by this system; absent keeps the receiver's
     friend bool operator==(const SeedPayload&, const SeedPayload&) = default;
 };
-
-// "soloSeed": the Classic two-player deal. The receiver reads the texts and the seat leniently
-// (see soloSeatFromWire and the table's own reading of mode and difficulty).
-struct SoloSeedPayload {
-    std::uint64_t seed = 0;
-    std::string mode;        // "Classic" or "Quick"
-    std::string difficulty;  // "Easy", "Medium" or "Hard"
-    std::int64_t firstSeat = 0;
-    friend bool operator==(const SoloSeedPayload&, const SoloSeedPayload&) = default;
-};
-// The seat that plays first as the guest reads it: 1 or more is seat 1, anything else seat 0.
-constexpr int soloSeatFromWire(std::int64_t firstSeat) {
-    return firstSeat >= 1 ? 1 : 0;
-}
 
 // "tileMatch": one pair removed on the sender's board.
 struct TileMatchPayload {
@@ -89,42 +78,22 @@ struct BoardShufflePayload {
     friend bool operator==(const BoardShufflePayload&, const BoardShufflePayload&) = default;
 };
 
-// "soloMove": one Classic action, its kind name and tile codes.
-struct SoloMovePayload {
-    std::string kind;
-    std::vector<std::int64_t> tiles;
-    friend bool operator==(const SoloMovePayload&, const SoloMovePayload&) = default;
-};
-
-// Tile codes of the Classic tiles: 0-26 suit tiles, 27-30 winds, 31-33 dragons, 34-37 seasons.
-inline constexpr std::int64_t kTileCodeCount = 38;
-constexpr bool isTileCode(std::int64_t code) {
-    return code >= 0 && code < kTileCodeCount;
-}
-
 // A face name of any tile set, as a board shuffle may carry it.
 bool isKnownFaceName(std::string_view name);
 
 // The JSON text of a record; none when it cannot be encoded (a text that is not UTF-8, a real that
 // is not finite), in which case the message is not sent.
 std::optional<std::string> encodePayload(const SeedPayload& payload);
-std::optional<std::string> encodePayload(const SoloSeedPayload& payload);
 std::optional<std::string> encodePayload(const TileMatchPayload& payload);
 std::optional<std::string> encodePayload(const PowerUpPayload& payload);
 std::optional<std::string> encodePayload(const ProgressPayload& payload);
 std::optional<std::string> encodePayload(const GameOverPayload& payload);
 std::optional<std::string> encodePayload(const BoardShufflePayload& payload);
-std::optional<std::string> encodePayload(const SoloMovePayload& payload);
 
 // The record of the bytes, or none when they do not decode into it (not a JSON object, a required
-// field missing or of the wrong type or range, an unknown face, a tile code outside 0-37).
-template <class Payload>
-std::optional<Payload> decodePayload(std::string_view bytes);
-
+// field missing or of the wrong type or range, an unknown face).
 template <>
 std::optional<SeedPayload> decodePayload<SeedPayload>(std::string_view bytes);
-template <>
-std::optional<SoloSeedPayload> decodePayload<SoloSeedPayload>(std::string_view bytes);
 template <>
 std::optional<TileMatchPayload> decodePayload<TileMatchPayload>(std::string_view bytes);
 template <>
@@ -135,7 +104,5 @@ template <>
 std::optional<GameOverPayload> decodePayload<GameOverPayload>(std::string_view bytes);
 template <>
 std::optional<BoardShufflePayload> decodePayload<BoardShufflePayload>(std::string_view bytes);
-template <>
-std::optional<SoloMovePayload> decodePayload<SoloMovePayload>(std::string_view bytes);
 
 }  // namespace duel

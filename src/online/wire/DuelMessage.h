@@ -79,4 +79,10 @@ struct IncomingMessage {
 };
 IncomingMessage inspectIncoming(std::string_view bytes);
 
+// A payload record from its JSON text: the record, or none when the bytes do not decode into it.
+// Each game specializes it for its records beside them, with an encodePayload overload for the way
+// out (duel/wire/DuelPayloads.h, classic-tables/rules/SoloPayloads.h).
+template <class Payload>
+std::optional<Payload> decodePayload(std::string_view bytes);
+
 }  // namespace duel
