@@ -1,1 +1,1 @@
-divoziz_benchmark(wire_bench SOURCES wire_bench.cpp IterationTimes.h LIBS duel_net duel_wire Qt6::Network)
+divoziz_benchmark(wire_bench SOURCES wire_bench.cpp IterationTimes.h LIBS online duel_wire Qt6::Network)

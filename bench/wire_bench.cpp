@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "IterationTimes.h"
-#include "duel/net/MultipeerManager.h"
 #include "duel/wire/DuelPayloads.h"
+#include "online/net/MultipeerManager.h"
 #include "online/wire/DuelMessage.h"
 #include "platform/Defaults.h"
 

@@ -9,7 +9,6 @@
 #include "classic-solo/SoloQt.h"
 #include "classic-solo/rules/FaanScorer.h"
 #include "classic-solo/rules/HandAnalysis.h"
-#include "duel/DuelQt.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/AutoPlaySettings.h"
 #include "foundation/L10n.h"
@@ -17,6 +16,7 @@
 #include "foundation/ReviewPrompter.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
+#include "online/OnlineQt.h"
 #include "platform/Defaults.h"
 
 namespace {

@@ -32,9 +32,9 @@
 #include "classic-tables/rules/SoloDuelMatch.h"
 #include "classic-tables/rules/SoloTableBots.h"
 #include "foundation/Scheduler.h"
+#include "online/DuelTransport.h"
 #include "online/rules/DuelState.h"
 #include "online/wire/DuelMessage.h"
-#include "platform/DuelTransport.h"
 
 class MultipeerManager;
 class GameCenterManager;

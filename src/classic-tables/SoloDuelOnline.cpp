@@ -11,11 +11,11 @@
 #include "classic-solo/SoloQt.h"
 #include "classic-tables/SoloDuelManager.h"
 #include "classic-tables/rules/SoloPayloads.h"
-#include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/L10n.h"
 #include "foundation/SystemRandom.h"
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
+#include "online/net/MultipeerManager.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "classic-solo/SoloScoreText.h"
 #include "classic-solo/rules/FaanScorer.h"
 #include "classic-solo/rules/HandAnalysis.h"
-#include "duel/DuelQt.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/L10n.h"
 #include "foundation/Published.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
+#include "online/OnlineQt.h"
 #include "platform/Defaults.h"
 #include "platform/MemoryRelease.h"
 

@@ -14,8 +14,8 @@
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
 #include "foundation/rules/Counters.h"
+#include "online/GameCenterManager.h"
 #include "platform/Defaults.h"
-#include "platform/GameCenterManager.h"
 #include "platform/Haptics.h"
 #include "platform/MemoryRelease.h"
 

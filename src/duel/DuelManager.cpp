@@ -11,6 +11,8 @@
 #include "foundation/ReviewPrompter.h"
 #include "foundation/SoundManager.h"
 #include "foundation/SystemRandom.h"
+#include "online/GameCenterManager.h"
+#include "online/net/MultipeerManager.h"
 #include "platform/Defaults.h"
 #include "platform/Haptics.h"
 

@@ -40,12 +40,12 @@
 #include "duel/BotPlayer.h"
 #include "duel/DuelOpponent.h"
 #include "duel/RemotePlayer.h"
-#include "duel/net/MultipeerManager.h"
 #include "duel/rules/BotRules.h"
 #include "duel/rules/DuelRules.h"
 #include "duel/rules/DuelTypes.h"
 #include "foundation/Scheduler.h"
-#include "platform/DuelTransport.h"
+#include "online/DuelTransport.h"
+#include "online/net/MultipeerManager.h"
 
 class EconomyManager;
 class GameCenterManager;

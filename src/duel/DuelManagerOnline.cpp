@@ -14,12 +14,12 @@
 
 #include "duel/DuelManager.h"
 #include "duel/DuelQt.h"
-#include "duel/net/MultipeerManager.h"
 #include "duel/rules/PeerChecks.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/L10n.h"
 #include "foundation/SystemRandom.h"
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
+#include "online/net/MultipeerManager.h"
 
 using duel::DuelMessageType;
 

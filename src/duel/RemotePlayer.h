@@ -20,8 +20,8 @@
 #include "duel/DuelOpponent.h"
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/Scheduler.h"
+#include "online/DuelTransport.h"
 #include "online/wire/DuelMessage.h"
-#include "platform/DuelTransport.h"
 
 class RemotePlayer : public DuelOpponent {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include <QDebug>
 
-#include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
+#include "online/net/MultipeerManager.h"
 
 namespace {
 const QString kNearby = QStringLiteral("nearby");

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "foundation/Scheduler.h"
+#include "online/DuelTransport.h"
 #include "online/wire/DuelMessage.h"
-#include "platform/DuelTransport.h"
 
 namespace duel::testing {
 

@@ -12,8 +12,8 @@
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/ReviewPrompter.h"
+#include "online/LoopbackMatch.h"
 #include "platform/Defaults.h"
-#include "platform/LoopbackMatch.h"
 
 using namespace duel::testing;
 using duel::DuelMessageType;

@@ -31,8 +31,8 @@
 #include "connect/ConnectQt.h"
 #include "connect/ModelFixture.h"
 #include "duel/DuelManager.h"
-#include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
+#include "online/net/MultipeerManager.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <functional>
 
-#include "duel/net/NearbySettings.h"
+#include "online/net/NearbySettings.h"
 #include "support/StateWaits.h"
 
 namespace shell::testing {

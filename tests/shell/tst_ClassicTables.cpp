@@ -13,9 +13,9 @@
 #include "classic-tables/SoloDuelManager.h"
 #include "classic-tables/SoloDuelSpectateController.h"
 #include "classic-tables/SoloFourManager.h"
-#include "duel/NearbyFixture.h"
-#include "duel/net/MultipeerManager.h"
 #include "foundation/EconomyManager.h"
+#include "online/NearbyFixture.h"
+#include "online/net/MultipeerManager.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 

@@ -21,11 +21,11 @@
 
 #include "GameCopy.h"
 #include "connect/rules/Deal.h"
-#include "duel/net/MultipeerManager.h"
-#include "duel/net/NearbyConnection.h"
-#include "duel/net/NearbyDiscovery.h"
 #include "duel/wire/DuelPayloads.h"
 #include "foundation/rules/Random.h"
+#include "online/net/MultipeerManager.h"
+#include "online/net/NearbyConnection.h"
+#include "online/net/NearbyDiscovery.h"
 #include "support/TestSupport.h"
 
 using namespace shell::testing;

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "foundation/EconomyManager.h"
-#include "platform/GameCenterManager.h"
-#include "platform/LoopbackMatch.h"
+#include "online/GameCenterManager.h"
+#include "online/LoopbackMatch.h"
 #include "shell/ModeRegistry.h"
 #include "shell/RootFlows.h"
 #include "shell/ScreenRouter.h"

@@ -14,7 +14,7 @@
 
 #include "GameCopy.h"
 #include "connect/rules/Scoring.h"
-#include "duel/net/NearbySettings.h"
+#include "online/net/NearbySettings.h"
 
 using namespace shell::testing;
 

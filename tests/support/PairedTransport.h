@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/Scheduler.h"
-#include "platform/DuelTransport.h"
+#include "online/DuelTransport.h"
 
 class PairedTransport : public DuelTransport {
 public:

@@ -3,6 +3,7 @@ import Divoziz.Foundation
 import Divoziz.ClassicSolo
 import Divoziz.ClassicTables
 import Divoziz.Duel
+import Divoziz.Online
 import Divoziz.Match
 import Divoziz.Shell
 import Divoziz.Bump

@@ -4,6 +4,7 @@ import Divoziz.Scenery
 import Divoziz.ClassicSolo
 import Divoziz.ClassicTables
 import Divoziz.Duel
+import Divoziz.Online
 import Divoziz.Shell
 
 // The game models of one main window, made once, in this order, and living as long as the root

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "duel/net/NearbySettings.h"
+#include "online/net/NearbySettings.h"
 #include "online/wire/NearbyWire.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "duel/net/NearbyConnection.h"
+#include "online/net/NearbyConnection.h"
 
 #include <QDebug>
 #include <QTimer>

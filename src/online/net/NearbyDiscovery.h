@@ -18,8 +18,8 @@
 #include <map>
 #include <optional>
 
-#include "duel/net/NearbySettings.h"
 #include "foundation/Scheduler.h"
+#include "online/net/NearbySettings.h"
 #include "online/wire/NearbyWire.h"
 
 class NearbyDiscovery : public QObject {

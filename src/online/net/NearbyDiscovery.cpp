@@ -1,4 +1,4 @@
-#include "duel/net/NearbyDiscovery.h"
+#include "online/net/NearbyDiscovery.h"
 
 #include <QNetworkDatagram>
 

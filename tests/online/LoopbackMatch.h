@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
 
 class LoopbackMatch : public GameCenterMatch {
 public:

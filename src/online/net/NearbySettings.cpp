@@ -1,4 +1,4 @@
-#include "duel/net/NearbySettings.h"
+#include "online/net/NearbySettings.h"
 
 #include <QDebug>
 #include <QUdpSocket>

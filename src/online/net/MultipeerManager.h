@@ -26,10 +26,10 @@
 #include <optional>
 #include <vector>
 
-#include "duel/net/NearbySettings.h"
 #include "foundation/Scheduler.h"
+#include "online/DuelTransport.h"
+#include "online/net/NearbySettings.h"
 #include "online/wire/NearbyWire.h"
-#include "platform/DuelTransport.h"
 
 class NearbyConnection;
 class NearbyDiscovery;

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "online/LoopbackMatch.h"
 #include "online/wire/DuelMessage.h"
-#include "platform/LoopbackMatch.h"
 
 using duel::DuelMessage;
 using duel::DuelMessageType;

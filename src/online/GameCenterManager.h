@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/DuelTransport.h"
+#include "online/DuelTransport.h"
 
 class GameCenterManager;
 

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "NearbyFixture.h"
-#include "duel/net/MultipeerManager.h"
-#include "duel/net/NearbyConnection.h"
-#include "duel/net/NearbyDiscovery.h"
+#include "online/net/MultipeerManager.h"
+#include "online/net/NearbyConnection.h"
+#include "online/net/NearbyDiscovery.h"
 #include "online/wire/Base64.h"
 #include "online/wire/DuelMessage.h"
 #include "platform/Defaults.h"

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-#include "duel/net/MultipeerManager.h"
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
+#include "online/net/MultipeerManager.h"
 
 // Either transport, as the duel manager publishes it: whether it is connected.
 struct DuelTransportRegistration {

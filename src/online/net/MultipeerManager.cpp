@@ -1,4 +1,4 @@
-#include "duel/net/MultipeerManager.h"
+#include "online/net/MultipeerManager.h"
 
 #include <QDebug>
 #include <QHostInfo>
@@ -8,8 +8,8 @@
 #include <QVariantMap>
 #include <algorithm>
 
-#include "duel/net/NearbyConnection.h"
-#include "duel/net/NearbyDiscovery.h"
+#include "online/net/NearbyConnection.h"
+#include "online/net/NearbyDiscovery.h"
 #include "online/wire/WireJson.h"
 #include "platform/Defaults.h"
 

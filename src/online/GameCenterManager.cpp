@@ -1,4 +1,4 @@
-#include "platform/GameCenterManager.h"
+#include "online/GameCenterManager.h"
 
 #include <QDebug>
 

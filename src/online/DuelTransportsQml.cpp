@@ -1,4 +1,4 @@
-#include "duel/DuelTransportsQml.h"
+#include "online/DuelTransportsQml.h"
 
 #include "foundation/QmlSingleton.h"
 
