@@ -1,5 +1,8 @@
 # Shared build helpers.
 
+# The folders of src/ and what each may use (divoziz_subsystem, divoziz_allow_for_now).
+include(${CMAKE_CURRENT_LIST_DIR}/Dependencies.cmake)
+
 # The subsystem a folder of src/ or tests/ belongs to (its folder name under src/ or tests/), or
 # "" for any other folder.
 function(divoziz_subsystem_of dir out)
@@ -20,6 +23,7 @@ function(divoziz_strict target)
     if(subsystem)
         target_compile_definitions(${target} PRIVATE DIVOZIZ_L10N_CONTEXT="${subsystem}")
     endif()
+    divoziz_record_folder(${target})
 endfunction()
 
 # A rules library: plain C++20, no Qt.
@@ -53,6 +57,7 @@ function(divoziz_qml_module target)
     divoziz_strict(${target})
     set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGINS ${target}_qmlplugin)
     set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGIN_CLASSES ${class}Plugin)
+    divoziz_record_qml_module(${ARG_URI})
 endfunction()
 
 # Writes a header that imports every static QML plugin registered so far.

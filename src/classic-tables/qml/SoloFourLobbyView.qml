@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Divoziz.Foundation
-import Divoziz.Duel
 
 // In front of the four-player table: the title, the bots' level with its slider (written to the
 // manager, and stored, as it moves), Start and Cancel. The table costs no Orbs.

@@ -1,7 +1,6 @@
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
-import Divoziz.Duel
 
 // The two-player table on its design canvas, top to bottom 8 apart: the opponent's strip, the
 // wall with both rivers, the status band and the player's own hand, whose tiles are discarded by
