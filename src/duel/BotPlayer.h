@@ -147,13 +147,3 @@ private:
     // The tile of a false click while it is selected.
     std::optional<connect::TileId> m_falseClickTile;
 };
-
-// The rank names of the bot levels for the views (`BotLevels.levelName(level)`).
-class BotLevels : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-    Q_INVOKABLE QString levelName(int level) const { return BotPlayer::levelName(level); }
-};

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/rules/BotLevels.h"
 #include "foundation/rules/Random.h"
 
 namespace duel {
@@ -13,15 +14,11 @@ namespace {
 
 using connect::DivozizTile;
 
-// Levels come in five tiers of two: 1-2, 3-4, 5-6, 7-8, 9-10.
-int tierOf(int level) {
-    return (clampBotLevel(level) - 1) / 2;
-}
+using botlevels::tierOf;
 
 constexpr SecondsRange kThinkByTier[] = {{3, 5}, {2, 3}, {1.5, 2}, {0.8, 1.2}, {0.3, 0.6}};
 constexpr SecondsRange kMoveByTier[] = {
     {1.2, 1.8}, {0.8, 1.2}, {0.5, 0.8}, {0.3, 0.5}, {0.15, 0.25}};
-constexpr const char* kNameByTier[] = {"Apprentice", "Student", "Warrior", "Master", "Grandmaster"};
 
 // Middle levels pick among their best three by edge score; levels 7-8 among their best two by
 // the uncover-and-edge score, levels 9-10 always the best.
@@ -49,7 +46,7 @@ BotPair uniformAmongFirst(const std::vector<ScoredPair>& ranked, std::size_t wid
 }  // namespace
 
 int clampBotLevel(int level) {
-    return std::clamp(level, kLowestBotLevel, kHighestBotLevel);
+    return botlevels::clamp(level);
 }
 
 SecondsRange levelThinkTime(int level) {
@@ -61,10 +58,7 @@ SecondsRange levelMoveTime(int level) {
 }
 
 const char* levelNameLiteral(int level) {
-    if (level < kLowestBotLevel || level > kHighestBotLevel) {
-        return "Warrior";
-    }
-    return kNameByTier[tierOf(level)];
+    return botlevels::nameLiteral(level);
 }
 
 bool makesFalseClicks(int level) {

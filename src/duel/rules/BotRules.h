@@ -19,11 +19,12 @@
 #include "connect/rules/ConnectTypes.h"
 #include "connect/rules/Draws.h"
 #include "duel/rules/DuelTypes.h"
+#include "foundation/rules/BotLevels.h"
 
 namespace duel {
 
-inline constexpr int kLowestBotLevel = 1;
-inline constexpr int kHighestBotLevel = 10;
+inline constexpr int kLowestBotLevel = botlevels::kLowest;
+inline constexpr int kHighestBotLevel = botlevels::kHighest;
 
 // A closed range of seconds; every wait drawn from it is uniform over both ends.
 struct SecondsRange {

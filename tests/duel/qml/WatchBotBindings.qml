@@ -1,6 +1,7 @@
 import QtQuick
 import Divoziz.Connect
 import Divoziz.Duel
+import Divoziz.Foundation
 
 // What the heads-up display and the settings sheet bind to.
 Item {

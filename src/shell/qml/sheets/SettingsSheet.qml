@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Divoziz.Duel
+import Divoziz.Foundation
 import Divoziz.Shell
 
 // The settings sheet: a fresh sheet for every opening, on the requested tab or on the tab of the
