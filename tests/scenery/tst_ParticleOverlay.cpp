@@ -1,8 +1,11 @@
 // Every particle look the game has, drawn frame after frame for its whole life on the display's
 // own GL driver (software GL under Xvfb): a driver that cannot draw them kills this test, as it
 // would kill the game at a player's win.
+#include <QDirIterator>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "foundation/SystemRandom.h"
@@ -51,6 +54,28 @@ private Q_SLOTS:
         SystemRandom::replaceForTests([word]() mutable { return word += 0x9e3779b97f4a7c15ULL; });
     }
     void cleanup() { SystemRandom::replaceForTests({}); }
+
+    // The crash class itself: a Qt Quick Particles ImageParticle with a colour table kills the
+    // software GL driver's rasteriser (ten lines of QML do it: one emitter of 1500 sparks a
+    // second, size 19, life 1.1 s, and a colour table of any size). No view of the game may
+    // bring it back; the heaviest row below draws that same emitter with the game's own item.
+    void noViewUsesTheParticlesThatCrashSoftwareGl() {
+        const QRegularExpression comment(QStringLiteral("//[^\\n]*"));
+        const QRegularExpression banned(
+            QStringLiteral("\\bcolorTable\\b|^\\s*import\\s+QtQuick\\.Particles"),
+            QRegularExpression::MultilineOption);
+        int read = 0;
+        QDirIterator it(QStringLiteral(DIVOZIZ_SOURCE_DIR "/src"), {QStringLiteral("*.qml")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll()).remove(comment);
+            QVERIFY2(!banned.match(code).hasMatch(), qPrintable(file.fileName()));
+            ++read;
+        }
+        QVERIFY(read > 100);
+    }
 
     void everyLookIsDrawnForItsWholeLife_data() {
         QTest::addColumn<int>("bursts");
