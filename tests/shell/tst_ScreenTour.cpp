@@ -83,10 +83,13 @@ private:
     }
     QRectF screenRect() const { return rectOf(content()); }
 
-    void keep(const QString& screen) {
-        m_view->grabAndKeep(QStringLiteral("tour-%1-%2-%3")
+    // A picture of the screen for the developer, once its animations have had `animationMs` of
+    // their time (only while pictures are kept: nothing else looks at them).
+    void keep(const QString& screen, int animationMs = 0) {
+        m_view->keepSettled(QStringLiteral("tour-%1-%2-%3")
                                 .arg(QString::fromUtf8(m_config->languageName),
-                                     QString::fromUtf8(m_config->sizeName), screen));
+                                     QString::fromUtf8(m_config->sizeName), screen),
+                            animationMs);
     }
     void fault(const QString& what) {
         m_faults.append(QStringLiteral("[%1 %2] %3")
@@ -138,10 +141,12 @@ private:
         QQuickItem* menuBar = item("menuBar");
         const int bar = menuBar ? qRound(menuBar->height()) : 0;
         m_view->window()->resize(config.content.width(), config.content.height() + bar);
-        return QTest::qWaitFor([&] {
-            return qAbs(content()->width() - config.content.width()) < 1 &&
-                   qAbs(content()->height() - config.content.height()) < 1;
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return qAbs(content()->width() - config.content.width()) < 1 &&
+                       qAbs(content()->height() - config.content.height()) < 1;
+            },
+            kStateWaitMs);
     }
     // One tour's language and size, from the main menu.
     bool startAt(const Config& config) { return use(config) && backToTheMenu(); }
@@ -151,13 +156,14 @@ private:
             return false;
         }
         flows()->choose(QString::fromUtf8(mode));
-        return QTest::qWaitFor([&] { return shows(screen); });
+        return QTest::qWaitFor([&] { return shows(screen); }, kStateWaitMs);
     }
     bool backToTheMenu() {
         for (const QString& screen : flows()->openScreens()) {
             flows()->closeScreen(screen);
         }
-        return QTest::qWaitFor([&] { return route() == u"menu" && shows("menuTitle"); });
+        return QTest::qWaitFor([&] { return route() == u"menu" && shows("menuTitle"); },
+                               kStateWaitMs);
     }
 
 public:
@@ -183,7 +189,7 @@ private Q_SLOTS:
     void cleanupTestCase() {
         AppLanguageStore::shared().setSelected(AppLanguage::en);
         // What the change of language replaced goes before the engine does.
-        QTest::qWait(100);
+        QVERIFY(m_view->settle());
         m_view.reset();
         m_clock.reset();
         SystemRandom::replaceForTests({});
@@ -200,7 +206,10 @@ private Q_SLOTS:
             QObject* entry = m_view->find<QObject>(QString::fromUtf8(name));
             QVERIFY2(entry, name);
             QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
-            QTest::qWait(600);
+            // The window's size reads the request at once; the display has resized it once the
+            // content has that size and has been drawn at it.
+            QTRY_COMPARE(window->contentItem()->size(), QSizeF(window->size()));
+            QVERIFY(m_view->waitFrames(2));
             const QRect frame = window->frameGeometry();
             if (!screen.contains(frame)) {
                 fault(QStringLiteral("%1 puts the window at %2, %3 (%4 × %5), off the screen")
@@ -226,21 +235,27 @@ private Q_SLOTS:
     // The seal, the title and the mode buttons stand clear of the window's top and of How to
     // Play; in Japanese too.
     void theMainMenu() {
-        for (const Config& config : kConfigs) {
-            QVERIFY(startAt(config));
-            QTest::qWait(300);
-            keep(QStringLiteral("menu"));
+        const auto check = [&](const QString& language) {
+            QVERIFY(m_view->settle());
+            keep(QStringLiteral("menu") + language, 300);
             QQuickItem* title = item("menuTitle");
             QQuickItem* column = title->parentItem()->parentItem();
             if (rectOf(column).top() < screenRect().top() - 0.5) {
-                fault(QStringLiteral("the seal is cut off at the top"));
+                fault(QStringLiteral("the seal is cut off at the top") + language);
             }
             expectApart(item("watchBotButton"), item("howToPlayButton"),
-                        QStringLiteral("the mode buttons"));
+                        QStringLiteral("the mode buttons") + language);
+        };
+        for (const Config& config : kConfigs) {
+            QVERIFY(startAt(config));
+            check(QString());
+            if (config.language == AppLanguage::en) {
+                const QString english = item("watchBotButton")->property("text").toString();
+                AppLanguageStore::shared().setSelected(AppLanguage::ja);
+                QTRY_VERIFY(item("watchBotButton")->property("text").toString() != english);
+                check(QStringLiteral(" in Japanese"));
+            }
         }
-        AppLanguageStore::shared().setSelected(AppLanguage::ja);
-        QTest::qWait(300);
-        m_view->grabAndKeep(QStringLiteral("tour-ja-1080-menu"));
         checkFaults();
     }
 
@@ -250,7 +265,8 @@ private Q_SLOTS:
             QVERIFY(startAt(config));
             flows()->openGameSettings(QStringLiteral("Bot"));
             QTRY_VERIFY(shows("botLevelSlider"));
-            QTest::qWait(400);
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(400));
             keep(QStringLiteral("settings-bot"));
             // The filled part of the track, left of the knob, is the seal red.
             const QRectF slider = rectOf(item("botLevelSlider"));
@@ -265,7 +281,8 @@ private Q_SLOTS:
             setSharedOrbBalance(2);
             flows()->choose(QStringLiteral("soloDuel"));
             QTRY_VERIFY(shows("orbsNeededClose"));
-            QTest::qWait(400);
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(400));
             keep(QStringLiteral("orbs-needed"));
             QObject* sheet = m_view->find<QObject>(QStringLiteral("orbsNeededSheet"));
             const QRectF box = rectOf(qobject_cast<QQuickItem*>(
@@ -293,30 +310,26 @@ private Q_SLOTS:
             SoloGameModel* game = model<SoloGameModel>("soloGame");
             QTRY_VERIFY(game->canDeclareWinNow());
             QVERIFY(m_view->restPointer());
-            QTest::qWait(500);
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(500));
             keep(QStringLiteral("solo"));
             expectInside("actionBar");
             m_view->pressKeys(QKeySequence(Qt::Key_H));
-            QTest::qWait(120);
-            keep(QStringLiteral("solo-hint-appearing"));
-            QTest::qWait(600);
-            keep(QStringLiteral("solo-hint"));
+            keep(QStringLiteral("solo-hint-appearing"), 120);
+            keep(QStringLiteral("solo-hint"), 600);
             expectInside("hintPanel");
 
             // Every drawn tile thrown back: the wall runs out.
             while (game->stateName() == u"playing") {
-                QVERIFY(QTest::qWaitFor([&] { return game->canDeclareWinNow(); }));
+                QVERIFY(QTest::qWaitFor([&] { return game->canDeclareWinNow(); }, kStateWaitMs));
                 QVERIFY(game->discard(game->lastDrawnIDText()));
             }
             QTRY_VERIFY(item("resultOverlay")->property("status").toInt() == 1 ||
                         shows("resultOverlay"));
-            QTest::qWait(120);
-            keep(QStringLiteral("solo-result-appearing"));
-            QTest::qWait(900);
-            keep(QStringLiteral("solo-result"));
+            keep(QStringLiteral("solo-result-appearing"), 120);
+            keep(QStringLiteral("solo-result"), 900);
             game->newGame();
-            QTest::qWait(120);
-            keep(QStringLiteral("solo-result-leaving"));
+            keep(QStringLiteral("solo-result-leaving"), 120);
         }
         checkFaults();
     }
@@ -327,29 +340,25 @@ private Q_SLOTS:
         bool first = true;
         for (const Config& config : kConfigs) {
             QVERIFY(openFromTheMenu(config, "bump", "bumpHome"));
-            QTest::qWait(500);
-            keep(QStringLiteral("bump-home"));
+            keep(QStringLiteral("bump-home"), 500);
             QQuickItem* root = item("bumpRoot");
             QVariantMap classic{{QStringLiteral("kind"), QStringLiteral("classic")},
                                 {QStringLiteral("side"), 4}};
             QVERIFY(QMetaObject::invokeMethod(root, "start", Q_ARG(QVariant, classic)));
-            QTest::qWait(150);
-            keep(QStringLiteral("bump-home-to-play"));
+            keep(QStringLiteral("bump-home-to-play"), 150);
             if (first) {
                 QTRY_VERIFY(shows("bumpTutorial"));
-                QTest::qWait(500);
-                keep(QStringLiteral("bump-tutorial"));
+                keep(QStringLiteral("bump-tutorial"), 500);
                 QVERIFY(QMetaObject::invokeMethod(item("bumpTutorial"), "forward"));
-                QTest::qWait(100);
-                keep(QStringLiteral("bump-tutorial-turning"));
-                QTest::qWait(500);
-                keep(QStringLiteral("bump-tutorial-1"));
+                keep(QStringLiteral("bump-tutorial-turning"), 100);
+                keep(QStringLiteral("bump-tutorial-1"), 500);
                 QVERIFY(QMetaObject::invokeMethod(root, "finishTutorial"));
                 QTRY_VERIFY(!shows("bumpTutorial"));
                 first = false;
             }
             QTRY_VERIFY(shows("bumpPlay"));
-            QTest::qWait(500);
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(500));
             keep(QStringLiteral("bump-play"));
             // The ladder's labels: the glyph and the name, or in Chinese the name alone.
             const QList<QQuickItem*> labels =
@@ -365,16 +374,12 @@ private Q_SLOTS:
             game->moveRaw(static_cast<int>(MergeDirection::right));
             m_clock->advance(MergeGameModel::kSlide);
             QTRY_VERIFY(item("bumpLossPanel"));
-            QTest::qWait(60);
-            keep(QStringLiteral("bump-loss-appearing"));
-            QTest::qWait(600);
-            keep(QStringLiteral("bump-loss"));
+            keep(QStringLiteral("bump-loss-appearing"), 60);
+            keep(QStringLiteral("bump-loss"), 600);
             game->newGameSameMode();
-            QTest::qWait(60);
-            keep(QStringLiteral("bump-loss-leaving"));
+            keep(QStringLiteral("bump-loss-leaving"), 60);
             QVERIFY(QMetaObject::invokeMethod(root, "exitToHome"));
-            QTest::qWait(150);
-            keep(QStringLiteral("bump-play-to-home"));
+            keep(QStringLiteral("bump-play-to-home"), 150);
             QTRY_VERIFY(shows("bumpHome"));
         }
         checkFaults();
@@ -386,7 +391,8 @@ private Q_SLOTS:
         for (const Config& config : kConfigs) {
             QVERIFY(openFromTheMenu(config, "match", "tripleMatchView"));
             QVERIFY(m_view->restPointer());
-            QTest::qWait(700);
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(700));
             keep(QStringLiteral("match"));
             expectInside("matchNewGameButton");
             TripleMatchModel* game =
@@ -398,7 +404,7 @@ private Q_SLOTS:
             }
             QTRY_VERIFY(shows("matchEndCard"));
             // The pointer rests where the last tile was, longer than a tooltip's delay.
-            QTest::qWait(1200);
+            QVERIFY(m_view->waitAnimationTime(1200));
             keep(QStringLiteral("match-lost"));
             const QList<QQuickItem*> layers = m_view->window()->contentItem()->childItems();
             if (std::any_of(layers.begin(), layers.end(), [](const QQuickItem* layer) {
@@ -437,8 +443,7 @@ private Q_SLOTS:
                 vm()->advanceRoomExcluding({QStringLiteral("Snow Temple")});
             }
             QVERIFY(m_view->restPointer());
-            QTest::qWait(600);
-            keep(QStringLiteral("duel-table-neon"));
+            keep(QStringLiteral("duel-table-neon"), 600);
             QVERIFY(pump([&] {
                 if (duel->canDecide()) {
                     const QVariantMap move = duel->suggestedDecisionMap();
@@ -453,8 +458,9 @@ private Q_SLOTS:
                 }
                 return duel->state().winner().has_value();
             }));
-            QTRY_VERIFY_WITH_TIMEOUT(shows("duelResult"), 5000);
-            QTest::qWait(1800);
+            QTRY_VERIFY(shows("duelResult"));
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(1800));
             keep(QStringLiteral("duel-result"));
             expectApart(item("tableTopBar"), item("resultStack"),
                         QStringLiteral("the two-player card"));
@@ -463,11 +469,9 @@ private Q_SLOTS:
 
             flows()->choose(QStringLiteral("soloFour"));
             QTRY_VERIFY(shows("soloFourLobby"));
-            QTest::qWait(300);
             QVERIFY(m_view->clickWhenVisible(QStringLiteral("lobbyStart")));
             QTRY_COMPARE(route(), QStringLiteral("soloFour"));
-            QTest::qWait(600);
-            keep(QStringLiteral("four-table"));
+            keep(QStringLiteral("four-table"), 600);
             QVERIFY(pump([&] {
                 if (four->localClaimOptions()) {
                     const QVariantMap move = four->recommendedAnswerMap();
@@ -481,8 +485,9 @@ private Q_SLOTS:
                 }
                 return four->stateName() == u"finished";
             }));
-            QTRY_VERIFY_WITH_TIMEOUT(shows("duelResult"), 5000);
-            QTest::qWait(1800);
+            QTRY_VERIFY(shows("duelResult"));
+            QVERIFY(m_view->settle());
+            QVERIFY(m_view->waitAnimationTime(1800));
             keep(QStringLiteral("four-result"));
             expectApart(item("tableTopBar"), item("resultCard"),
                         QStringLiteral("the four-player card"));
