@@ -110,16 +110,19 @@ Item {
                     scale: slot.winGlow ? 1.14 : 1
                     Behavior on scale { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
 
-                    // The winning tile's glow.
+                    // The winning tile's glow: it grows from nothing as it lights up.
                     RectangularGlow {
                         anchors.fill: parent
                         visible: opacity > 0
                         opacity: slot.winGlow ? 1 : 0
-                        glowRadius: 20
+                        // The spring swings past its ends; a radius never goes below nothing.
+                        property real springRadius: slot.winGlow ? 20 : 0
+                        glowRadius: Math.max(0, springRadius)
                         spread: 0.15
                         cornerRadius: SoloLook.cornerRadius(handRow.tileWidth) + glowRadius
                         color: Qt.rgba(Theme.systemYellow.r, Theme.systemYellow.g, Theme.systemYellow.b, 0.9)
                         Behavior on opacity { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
+                        Behavior on springRadius { SpringNumber { response: 0.3; dampingFraction: 0.5 } }
                     }
 
                     SoloTileView {
@@ -145,7 +148,7 @@ Item {
                             glowRadius: 8
                             spread: 0.1
                             cornerRadius: 0.12 * handRow.tile + glowRadius
-                            color: Qt.rgba(Theme.imperialGold.r, Theme.imperialGold.g, Theme.imperialGold.b, 0.6)
+                            color: Theme.imperialGold
                         }
                         Rectangle {
                             anchors.fill: parent
