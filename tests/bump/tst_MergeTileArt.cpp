@@ -13,6 +13,7 @@
 #include "bump/MergeTileCache.h"
 #include "bump/MergeTilePainter.h"
 #include "bump/rules/BoardGeometry.h"
+#include "support/StateWaits.h"
 
 namespace {
 

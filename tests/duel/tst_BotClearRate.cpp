@@ -84,7 +84,15 @@ private Q_SLOTS:
         m_env.reset();
     }
 
+    // One row per kind of board, so that each has its own time limit under a slow build.
+    void theWatchBotClearsEveryConfiguration_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"2D", "2D hard", "3D"}) {
+            QTest::newRow(kind) << QString::fromUtf8(kind);
+        }
+    }
     void theWatchBotClearsEveryConfiguration() {
+        QFETCH(QString, kind);
         AutoPlaySettings& settings = AutoPlaySettings::shared();
         settings.setSpeed(AutoPlaySettings::Speed::fast);
         settings.setChainBoards(true);
@@ -95,6 +103,9 @@ private Q_SLOTS:
         const auto configurations = everyConfiguration();
         for (std::size_t i = 0; i < configurations.size(); ++i) {
             const Configuration& c = configurations[i];
+            if (!c.name().startsWith(kind + u' ') || (kind == u"2D" && c.isHardMode)) {
+                continue;
+            }
             seedSystemRandom(1000 + i);
             DivozizViewModel vm;
             applyConfiguration(vm, c);
@@ -118,7 +129,9 @@ private Q_SLOTS:
                 shortfalls << c.name();
             }
         }
-        qInfo().noquote() << QStringLiteral("level 10, all configurations: %1 of %2 cleared (%3 %)")
+        qInfo().noquote() << QStringLiteral(
+                                 "level 10, every %1 configuration: %2 of %3 cleared (%4 %)")
+                                 .arg(kind)
                                  .arg(totalCleared)
                                  .arg(totalBoards)
                                  .arg(100.0 * totalCleared / totalBoards, 0, 'f', 1);
