@@ -16,9 +16,9 @@
 #include <functional>
 #include <numbers>
 
-#include "connect/FaceDrawing.h"
-#include "connect/ImageEffects.h"
 #include "foundation/rules/Random.h"
+#include "tileart/FaceDrawing.h"
+#include "tileart/ImageEffects.h"
 
 namespace {
 

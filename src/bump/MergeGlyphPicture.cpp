@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "connect/ImageEffects.h"
 #include "foundation/SymbolIcon.h"
+#include "tileart/ImageEffects.h"
 
 namespace {
 

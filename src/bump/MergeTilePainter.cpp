@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "bump/rules/BoardGeometry.h"
-#include "connect/ImageEffects.h"
-#include "connect/TileFacePainter.h"
+#include "tileart/ImageEffects.h"
+#include "tileart/TileFacePainter.h"
 
 namespace {
 

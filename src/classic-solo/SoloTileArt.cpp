@@ -11,11 +11,11 @@
 #include <optional>
 
 #include "classic-solo/rules/SoloLayout.h"
-#include "connect/ImageEffects.h"
-#include "connect/TileFacePainter.h"
 #include "foundation/Palette.h"
 #include "foundation/QtText.h"
 #include "foundation/SymbolIcon.h"
+#include "tileart/ImageEffects.h"
+#include "tileart/TileFacePainter.h"
 
 namespace SoloTilePictures {
 namespace {

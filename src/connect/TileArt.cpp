@@ -4,9 +4,9 @@
 #include <QUrl>
 #include <cmath>
 
-#include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
 #include "connect/rules/ConnectTypes.h"
+#include "tileart/TileFacePainter.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ QString TileArt::tileId(int environment, const QString& background, const QStrin
            QString::fromLatin1(QUrl::toPercentEncoding(face));
 }
 
-QString TileArt::bodyId(int environment, bool hovering, double width, double height,
-                        double ratio) {
+QString TileArt::bodyId(int environment, bool hovering, double width, double height, double ratio) {
     return QStringLiteral("body/%1/%2/%3/%4/%5")
         .arg(QString::number(environment), QString::number(hovering ? 1 : 0), number(width),
              number(height), number(ratio));

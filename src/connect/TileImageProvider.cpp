@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "connect/FaceDrawing.h"
-#include "connect/ImageEffects.h"
-#include "connect/TileFacePainter.h"
 #include "foundation/Palette.h"
+#include "tileart/FaceDrawing.h"
+#include "tileart/ImageEffects.h"
+#include "tileart/TileFacePainter.h"
 
 namespace TileImages {
 namespace {

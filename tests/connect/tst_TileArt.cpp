@@ -1,6 +1,6 @@
-// The tile art: every face of the four sets and every named picture exists and draws, sizes
-// follow the tile and the pixel ratio, the glyph fallback matches the Unicode tile block, and
-// the cache hands back the picture it painted. With DIVOZIZ_GRAB_DIR set it also writes
+// The board's tile pictures: every face of the four sets draws in every environment, sizes
+// follow the tile and the pixel ratio, and the cache hands back the picture it painted (the face
+// pictures themselves are tested with the tile art). With DIVOZIZ_GRAB_DIR set it also writes
 // contact sheets of every face in every environment, and of the backdrops, for a look.
 #include <QGuiApplication>
 #include <QImage>
@@ -13,41 +13,14 @@
 #include <malloc.h>
 #endif
 
-#include "connect/TileFacePainter.h"
 #include "connect/TileImageProvider.h"
 #include "scenery/SharedEmitterLogic.h"
+#include "tileart/FaceNames.h"
+#include "tileart/TileFacePainter.h"
 
 namespace {
 
-QStringList traditionalFaces() {
-    QStringList faces;
-    for (const char* suit : {"dot", "bam", "char"}) {
-        for (int i = 1; i <= 9; ++i) {
-            faces << QStringLiteral("trad_%1_%2").arg(QLatin1String(suit)).arg(i);
-        }
-    }
-    for (const char* rest : {"wind_east", "wind_south", "wind_west", "wind_north", "drag_red",
-                             "drag_green", "drag_white", "spring", "summer", "autumn", "winter"}) {
-        faces << QStringLiteral("trad_") + QLatin1String(rest);
-    }
-    return faces;
-}
-
-QStringList dynastyFaces() {
-    QStringList faces;
-    for (QChar c : QStringLiteral("夏商周秦楚燕韓趙魏齊魯陳越吳漢晉蜀隋唐宋遼金元明清")) {
-        faces << QString(c);
-    }
-    return faces;
-}
-
-QStringList numbered(const char* format, int count) {
-    QStringList faces;
-    for (int i = 1; i <= count; ++i) {
-        faces << QString::asprintf(format, i);
-    }
-    return faces;
-}
+using namespace tileart::testing;
 
 QStringList allFaces() {
     return traditionalFaces() + dynastyFaces() + numbered("custom_pattern_%02d", 31) +
@@ -104,61 +77,6 @@ class TileArtTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyFaceHasItsPicture() {
-        for (const QString& face : traditionalFaces() + numbered("custom_pattern_%02d", 31) +
-                                       numbered("ov_animal_%02d", 13) + numbered("ov_bg_%02d", 4) +
-                                       numbered("tile_bg_%02d", 4) +
-                                       QStringList{QStringLiteral("dynasty_iron_texture")}) {
-            QVERIFY2(TileFacePainter::hasPicture(face), qPrintable(face));
-        }
-        // Names outside the sets have none, so the views fall back.
-        for (const char* name : {"custom_pattern_00", "custom_pattern_32", "ov_animal_14",
-                                 "trad_dot_0", "trad_bam_10", "tile_bg_05", "trad_flower", "夏"}) {
-            QVERIFY2(!TileFacePainter::hasPicture(QString::fromUtf8(name)), name);
-        }
-    }
-
-    void faceKindFollowsThePrefix_data() {
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<int>("kind");
-        using K = TileFacePainter::FaceKind;
-        QTest::newRow("blank") << QString() << int(K::none);
-        QTest::newRow("animal") << "ov_animal_03" << int(K::animal);
-        QTest::newRow("older animal") << "tile_animal_01" << int(K::animal);
-        QTest::newRow("poster") << "custom_pattern_12" << int(K::poster);
-        QTest::newRow("traditional") << "trad_wind_east" << int(K::traditional);
-        QTest::newRow("dynasty") << QStringLiteral("唐") << int(K::engraved);
-    }
-    void faceKindFollowsThePrefix() {
-        QFETCH(QString, face);
-        QFETCH(int, kind);
-        QCOMPARE(int(TileFacePainter::faceKind(face)), kind);
-    }
-
-    void glyphFallbackUsesTheTileBlock_data() {
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<uint>("codepoint");
-        QTest::newRow("east") << "trad_wind_east" << 0x1F000u;
-        QTest::newRow("north") << "trad_wind_north" << 0x1F003u;
-        QTest::newRow("red dragon") << "trad_drag_red" << 0x1F004u;
-        QTest::newRow("white dragon") << "trad_drag_white" << 0x1F006u;
-        QTest::newRow("one of characters") << "trad_char_1" << 0x1F007u;
-        QTest::newRow("nine of characters") << "trad_char_9" << 0x1F00Fu;
-        QTest::newRow("one of bamboo") << "trad_bam_1" << 0x1F010u;
-        QTest::newRow("one of dots") << "trad_dot_1" << 0x1F019u;
-        QTest::newRow("nine of dots") << "trad_dot_9" << 0x1F021u;
-        QTest::newRow("season") << "trad_spring" << uint('?');
-        QTest::newRow("out of range") << "trad_dot_10" << uint('?');
-        QTest::newRow("other set") << "custom_pattern_01" << uint('?');
-    }
-    void glyphFallbackUsesTheTileBlock() {
-        QFETCH(QString, face);
-        QFETCH(uint, codepoint);
-        const QList<uint> ucs4 = TileFacePainter::tileGlyph(face).toUcs4();
-        QCOMPARE(ucs4.size(), 1);
-        QCOMPARE(ucs4.first(), codepoint);
-    }
-
     // A face that draws nothing would leave the tile blank: every face must differ from the
     // blank face of its environment, and the faces of one set from each other.
     void everyFaceDrawsSomethingOfItsOwn() {

@@ -1,4 +1,4 @@
-#include "connect/FaceDrawing.h"
+#include "tileart/FaceDrawing.h"
 
 #include <QFontMetricsF>
 #include <QHash>

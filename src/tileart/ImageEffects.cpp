@@ -1,4 +1,4 @@
-#include "connect/ImageEffects.h"
+#include "tileart/ImageEffects.h"
 
 #include <QPainter>
 #include <algorithm>

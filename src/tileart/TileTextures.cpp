@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 
-#include "connect/FaceDrawing.h"
-#include "connect/TileFacePainter.h"
+#include "tileart/FaceDrawing.h"
+#include "tileart/TileFacePainter.h"
 
 namespace TileFacePainter {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "connect/FaceDrawing.h"
-#include "connect/TileFacePainter.h"
+#include "tileart/FaceDrawing.h"
+#include "tileart/TileFacePainter.h"
 
 namespace TileFacePainter {
 namespace {

@@ -1,12 +1,12 @@
-#include "connect/TileFacePainter.h"
+#include "tileart/TileFacePainter.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
 
-#include "connect/FaceDrawing.h"
 #include "foundation/CachedImageProvider.h"
+#include "tileart/FaceDrawing.h"
 
 namespace TileFacePainter {
 namespace {
