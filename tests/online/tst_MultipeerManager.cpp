@@ -367,6 +367,28 @@ private Q_SLOTS:
         QVERIFY(ann->transport.discoveredPeers().empty());
     }
 
+    // A copy too busy to read its socket on time still counts the beacons that came meanwhile,
+    // and a longer silence limit (a busy machine's setting) gives silent peers as long.
+    void aBusyCopyKeepsPeersWhoseBeaconsCame() {
+        ann->transport.start(QStringLiteral("connect"));
+        RawPeer raw(base, QStringLiteral("raw-1"), QStringLiteral("Raw ~1234"));
+        raw.announce();
+        QVERIFY(waitFor([&] { return ann->transport.discoveredPeers().size() == 1; }));
+        step(*clock, 3s);
+        raw.announce();  // waits in the socket: the clock moves on before events are read
+        clock->advance(1s);
+        QCOMPARE(ann->transport.discoveredPeers().size(), std::size_t(1));
+
+        ann = std::make_unique<Player>(base, 10000ms);
+        ann->transport.start(QStringLiteral("connect"));
+        raw.announce();
+        QVERIFY(waitFor([&] { return ann->transport.discoveredPeers().size() == 1; }));
+        step(*clock, 8s);
+        QCOMPARE(ann->transport.discoveredPeers().size(), std::size_t(1));
+        step(*clock, 3s);
+        QVERIFY(ann->transport.discoveredPeers().empty());
+    }
+
     void invitationsAreListedOnceAndPeerNamesCapped() {
         ann->transport.start(QStringLiteral("connect"));
         const QString longName = QString(40, QChar(0x65E5)) + QStringLiteral(" ~abcd");

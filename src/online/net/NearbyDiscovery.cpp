@@ -1,6 +1,7 @@
 #include "online/net/NearbyDiscovery.h"
 
 #include <QNetworkDatagram>
+#include <algorithm>
 
 using duel::nearby::Beacon;
 
@@ -52,9 +53,12 @@ std::optional<NearbyDiscovery::Endpoint> NearbyDiscovery::endpoint(const QString
 }
 
 void NearbyDiscovery::tick() {
+    // Beacons that came while this copy was busy count before anyone is judged silent.
+    readDatagrams();
     const std::int64_t now = nowMs();
+    const std::int64_t lostAfter = std::max(kLostAfter, m_settings.silenceLimit).count();
     for (auto it = m_peers.begin(); it != m_peers.end();) {
-        if (now - it->second.lastSeenMs >= kLostAfter.count()) {
+        if (now - it->second.lastSeenMs >= lostAfter) {
             forget(it++);
         } else {
             ++it;

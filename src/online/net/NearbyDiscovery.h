@@ -3,7 +3,8 @@
 // the settings' span, and the beacons of others heard on the first free port of it. A peer is
 // found with its first beacon (and answered at once with ours, so both sides know each other
 // without waiting for the next round) and lost when it says it leaves or falls silent for
-// kLostAfter. Only what the settings allow is sent to or heard from.
+// kLostAfter (or the settings' longer silence limit, for a machine too busy to beacon on time).
+// Only what the settings allow is sent to or heard from.
 //
 // A flood of made-up peers cannot keep real ones out: one sender (an address and the port its
 // beacons come from, which is one copy of the game) names at most kMaxPeersPerSender peers, and a
