@@ -4,21 +4,13 @@
 
 namespace {
 
-bool validRow(const QModelIndex& index, int count) {
-    return index.isValid() && index.row() >= 0 && index.row() < count;
-}
+// A board rebuilt with all-new tiles, or a new set of sparks, starts the list over.
+constexpr KeyedDiffOptions bumpRows{.diff = KeyedDiff::flow, .replaceWhenDisjoint = true};
 
 }  // namespace
 
-int MergeTileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
-}
-
-QVariant MergeTileListModel::data(const QModelIndex& index, int role) const {
-    if (!validRow(index, rowCount())) {
-        return {};
-    }
-    const MergeBoardTile& tile = m_tiles[static_cast<std::size_t>(index.row())];
+QVariant MergeTileListModel::rowData(std::size_t row, int role) const {
+    const MergeBoardTile& tile = m_tiles[row];
     switch (role) {
         case TileIdRole:
             return tile.id;
@@ -43,18 +35,12 @@ QHash<int, QByteArray> MergeTileListModel::roleNames() const {
 }
 
 bool MergeTileListModel::publish(const std::vector<MergeBoardTile>& tiles) {
-    return publishRows(m_tiles, tiles, [](const MergeBoardTile& tile) { return tile.id; });
+    return publishRows(
+        m_tiles, tiles, [](const MergeBoardTile& tile) { return tile.id; }, bumpRows);
 }
 
-int MergeSparkListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_sparks.size());
-}
-
-QVariant MergeSparkListModel::data(const QModelIndex& index, int role) const {
-    if (!validRow(index, rowCount())) {
-        return {};
-    }
-    const MergeSpark& spark = m_sparks[static_cast<std::size_t>(index.row())];
+QVariant MergeSparkListModel::rowData(std::size_t row, int role) const {
+    const MergeSpark& spark = m_sparks[row];
     switch (role) {
         case SparkIdRole:
             return spark.id.toString(QUuid::WithoutBraces);
@@ -77,5 +63,6 @@ QHash<int, QByteArray> MergeSparkListModel::roleNames() const {
 }
 
 bool MergeSparkListModel::publish(const std::vector<MergeSpark>& sparks) {
-    return publishRows(m_sparks, sparks, [](const MergeSpark& spark) { return spark.id; });
+    return publishRows(
+        m_sparks, sparks, [](const MergeSpark& spark) { return spark.id; }, bumpRows);
 }

@@ -1,7 +1,6 @@
 #include "classic-solo/SoloHandModel.h"
 
 #include <algorithm>
-#include <set>
 
 #include "classic-solo/SoloQt.h"
 
@@ -25,28 +24,10 @@ std::vector<SoloHandModel::Row> rowsOf(const SoloGame& game,
     return rows;
 }
 
-std::vector<SoloHandTile::ID> idsIn(const std::vector<SoloHandModel::Row>& rows,
-                                    const std::set<SoloHandTile::ID>& keep) {
-    std::vector<SoloHandTile::ID> ids;
-    for (const auto& row : rows) {
-        if (keep.contains(row.id)) {
-            ids.push_back(row.id);
-        }
-    }
-    return ids;
-}
-
 }  // namespace
 
-int SoloHandModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
-
-QVariant SoloHandModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
-        return {};
-    }
-    const Row& row = m_rows[static_cast<std::size_t>(index.row())];
+QVariant SoloHandModel::rowData(std::size_t at, int role) const {
+    const Row& row = m_rows[at];
     switch (role) {
         case TileIdRole:
             return row.idText;
@@ -77,16 +58,7 @@ QHash<int, QByteArray> SoloHandModel::roleNames() const {
 }
 
 QVariantMap SoloHandModel::get(int row) const {
-    QVariantMap map;
-    if (row < 0 || row >= rowCount()) {
-        return map;
-    }
-    const QModelIndex at = index(row);
-    const auto names = roleNames();
-    for (auto it = names.begin(); it != names.end(); ++it) {
-        map.insert(QString::fromLatin1(it.value()), data(at, it.key()));
-    }
-    return map;
+    return roleMap(row);
 }
 
 int SoloHandModel::rowOf(const QString& tileId) const {
@@ -99,69 +71,22 @@ int SoloHandModel::rowOf(const QString& tileId) const {
 }
 
 void SoloHandModel::publish(const SoloGame& game) {
-    std::vector<Row> rows = rowsOf(game, m_rows);
-    std::set<SoloHandTile::ID> oldIds;
-    for (const Row& row : m_rows) {
-        oldIds.insert(row.id);
-    }
-    std::set<SoloHandTile::ID> newIds;
-    for (const Row& row : rows) {
-        newIds.insert(row.id);
-    }
-    std::set<SoloHandTile::ID> kept;
-    std::set_intersection(oldIds.begin(), oldIds.end(), newIds.begin(), newIds.end(),
-                          std::inserter(kept, kept.end()));
-    // The hand keeps its tiles in their order, so rows only come and go; anything else (which
-    // the game never does) is a whole new list.
-    if (idsIn(m_rows, kept) != idsIn(rows, kept)) {
-        replaceAll(std::move(rows));
-        return;
-    }
-    const int countBefore = rowCount();
-    // Step 1. Rows of tiles that left the hand, from the end.
-    for (int i = rowCount() - 1; i >= 0; --i) {
-        if (!newIds.contains(m_rows[static_cast<std::size_t>(i)].id)) {
-            beginRemoveRows({}, i, i);
-            m_rows.erase(m_rows.begin() + i);
-            endRemoveRows();
-        }
-    }
-    // Step 2. Rows of tiles that came in, at their places; marks of the others in place.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int at = static_cast<int>(i);
-        if (i < m_rows.size() && m_rows[i].id == rows[i].id) {
-            Row& row = m_rows[i];
+    // The hand keeps its tiles in their order, so rows only come and go and their marks change;
+    // anything else (which the game never does) is a whole new list.
+    publishRows(
+        m_rows, rowsOf(game, m_rows), [](const Row& row) { return row.id; },
+        {.diff = KeyedDiff::flow},
+        [](const Row& was, const Row& now) {
             QList<int> changed;
-            if (row.role != rows[i].role) {
+            if (was.role != now.role) {
                 changed << RoleRole;
             }
-            if (row.isDrawn != rows[i].isDrawn) {
+            if (was.isDrawn != now.isDrawn) {
                 changed << IsDrawnRole;
             }
-            if (row.isRecommended != rows[i].isRecommended) {
+            if (was.isRecommended != now.isRecommended) {
                 changed << IsRecommendedRole;
             }
-            if (!changed.isEmpty()) {
-                row = rows[i];
-                Q_EMIT dataChanged(index(at), index(at), changed);
-            }
-            continue;
-        }
-        beginInsertRows({}, at, at);
-        m_rows.insert(m_rows.begin() + at, rows[i]);
-        endInsertRows();
-    }
-    if (rowCount() != countBefore) {
-        Q_EMIT countChanged();
-    }
-}
-
-void SoloHandModel::replaceAll(std::vector<Row> rows) {
-    const int countBefore = rowCount();
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    if (rowCount() != countBefore) {
-        Q_EMIT countChanged();
-    }
+            return changed;
+        });
 }

@@ -8,17 +8,16 @@
 // "pair", "floater" or "bonus"), isSeason, isDrawn, isRecommended.
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QString>
 #include <vector>
 
 #include "classic-solo/rules/SoloGame.h"
+#include "foundation/KeyedListModel.h"
 
-class SoloHandModel : public QAbstractListModel {
+class SoloHandModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each Solo game model owns its hand")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Role {
@@ -40,12 +39,12 @@ public:
         SoloTileRole role = SoloTileRole::floater;
         bool isDrawn = false;
         bool isRecommended = false;
+
+        friend bool operator==(const Row&, const Row&) = default;
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // A row as a map of its roles; empty for a row out of range.
@@ -57,11 +56,9 @@ public:
     void publish(const SoloGame& game);
     const std::vector<Row>& rows() const { return m_rows; }
 
-Q_SIGNALS:
-    void countChanged();
-
 private:
-    void replaceAll(std::vector<Row> rows);
+    std::size_t rowTotal() const override { return m_rows.size(); }
+    QVariant rowData(std::size_t row, int role) const override;
 
     std::vector<Row> m_rows;
 };

@@ -4,15 +4,7 @@
 
 using connect::DivozizTile;
 
-int DivozizTileModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_tiles.size());
-}
-
-QVariant DivozizTileModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
-        return {};
-    }
-    const auto row = static_cast<std::size_t>(index.row());
+QVariant DivozizTileModel::rowData(std::size_t row, int role) const {
     const DivozizTile& tile = m_tiles[row];
     switch (role) {
         case TileIdRole:
@@ -64,52 +56,33 @@ int DivozizTileModel::rowOf(const QString& tileId) const {
     return -1;
 }
 
+void DivozizTileModel::rowsReplaced() {
+    m_ids.clear();
+    m_ids.reserve(m_tiles.size());
+    for (const auto& tile : m_tiles) {
+        m_ids.push_back(connect::tileIdText(tile.id));
+    }
+}
+
 bool DivozizTileModel::publish(const std::vector<DivozizTile>& tiles) {
-    const bool sameRows =
-        tiles.size() == m_tiles.size() &&
-        std::equal(tiles.begin(), tiles.end(), m_tiles.begin(),
-                   [](const DivozizTile& a, const DivozizTile& b) { return a.id == b.id; });
-    if (!sameRows) {
-        const bool countChanges = tiles.size() != m_tiles.size();
-        beginResetModel();
-        m_tiles = tiles;
-        m_ids.clear();
-        m_ids.reserve(tiles.size());
-        for (const auto& tile : tiles) {
-            m_ids.push_back(connect::tileIdText(tile.id));
-        }
-        endResetModel();
-        if (countChanges) {
-            Q_EMIT countChanged();
-        }
-        return true;
-    }
-    bool changed = false;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const DivozizTile& now = tiles[i];
-        DivozizTile& was = m_tiles[i];
-        if (now == was) {
-            continue;
-        }
-        QList<int> roles;
-        auto note = [&](bool differs, int role) {
-            if (differs) {
-                roles << role;
-            }
-        };
-        note(now.val != was.val, ValRole);
-        note(now.x != was.x, TileXRole);
-        note(now.y != was.y, TileYRole);
-        note(now.z != was.z, TileZRole);
-        note(now.isSelected != was.isSelected, IsSelectedRole);
-        note(now.isEmpty != was.isEmpty, IsEmptyRole);
-        note(now.isCovered != was.isCovered, IsCoveredRole);
-        was = now;
-        changed = true;
-        const QModelIndex at = index(static_cast<int>(i));
-        Q_EMIT dataChanged(at, at, roles);
-    }
-    return changed;
+    return publishRows(
+        m_tiles, tiles, [](const DivozizTile& tile) { return tile.id; }, {},
+        [](const DivozizTile& was, const DivozizTile& now) {
+            QList<int> roles;
+            const auto note = [&](bool differs, int role) {
+                if (differs) {
+                    roles << role;
+                }
+            };
+            note(now.val != was.val, ValRole);
+            note(now.x != was.x, TileXRole);
+            note(now.y != was.y, TileYRole);
+            note(now.z != was.z, TileZRole);
+            note(now.isSelected != was.isSelected, IsSelectedRole);
+            note(now.isEmpty != was.isEmpty, IsEmptyRole);
+            note(now.isCovered != was.isCovered, IsCoveredRole);
+            return roles;
+        });
 }
 
 void DivozizTileModel::updateMarks(QSet<QString>& marks, const QSet<QString>& ids, int role) {

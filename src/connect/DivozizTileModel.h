@@ -8,18 +8,17 @@
 // changed, so a delegate is rebuilt only when its own tile changes.
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QSet>
 #include <QStringList>
 #include <vector>
 
 #include "connect/rules/ConnectTypes.h"
+#include "foundation/KeyedListModel.h"
 
-class DivozizTileModel : public QAbstractListModel {
+class DivozizTileModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each board model owns its tile list")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Role {
@@ -36,10 +35,8 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // A tile as a map (id, val, x, y, z and the three flags); empty for a row out of range.
@@ -55,10 +52,10 @@ public:
     const std::vector<connect::DivozizTile>& tiles() const { return m_tiles; }
     const QString& idText(int row) const { return m_ids[static_cast<std::size_t>(row)]; }
 
-Q_SIGNALS:
-    void countChanged();
-
 private:
+    std::size_t rowTotal() const override { return m_tiles.size(); }
+    QVariant rowData(std::size_t row, int role) const override;
+    void rowsReplaced() override;
     void updateMarks(QSet<QString>& marks, const QSet<QString>& ids, int role);
 
     std::vector<connect::DivozizTile> m_tiles;

@@ -6,12 +6,12 @@
 // view stays with its tile while it flies in, slides along and vanishes.
 
 #include <QtQml/qqmlregistration.h>
-#include <QAbstractListModel>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 #include "classic-solo/rules/SoloTile.h"
+#include "foundation/KeyedListModel.h"
 
 struct TripleMatchPileRow {
     std::int64_t id = 0;
@@ -41,11 +41,10 @@ struct TripleMatchTrayRow {
     friend bool operator==(const TripleMatchTrayRow&, const TripleMatchTrayRow&) = default;
 };
 
-class TripleMatchPileList : public QAbstractListModel {
+class TripleMatchPileList : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each Match model owns its pile")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role {
         TileIdRole = Qt::UserRole + 1,
@@ -60,28 +59,24 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Rows with the same ids in the same order change in place; any other list replaces them all.
     void publish(std::vector<TripleMatchPileRow> rows);
     const std::vector<TripleMatchPileRow>& rows() const { return m_rows; }
 
-Q_SIGNALS:
-    void countChanged();
-
 private:
+    std::size_t rowTotal() const override { return m_rows.size(); }
+    QVariant rowData(std::size_t row, int role) const override;
     std::vector<TripleMatchPileRow> m_rows;
 };
 
-class TripleMatchTrayList : public QAbstractListModel {
+class TripleMatchTrayList : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each Match model owns its tray")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role {
         TileIdRole = Qt::UserRole + 1,
@@ -95,10 +90,8 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Rows whose tile is gone are removed and new tiles inserted where they stand; the rows that
@@ -106,9 +99,8 @@ public:
     void publish(const std::vector<TripleMatchTrayRow>& rows);
     const std::vector<TripleMatchTrayRow>& rows() const { return m_rows; }
 
-Q_SIGNALS:
-    void countChanged();
-
 private:
+    std::size_t rowTotal() const override { return m_rows.size(); }
+    QVariant rowData(std::size_t row, int role) const override;
     std::vector<TripleMatchTrayRow> m_rows;
 };
