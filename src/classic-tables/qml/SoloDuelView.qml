@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Divoziz.Foundation
 import Divoziz.Scenery
 import Divoziz.ClassicSolo
-import Divoziz.Duel
 import "internal"
 
 // The Classic two-player table: a hand against the bot, against a peer, or between two bots the
@@ -140,18 +139,7 @@ Item {
         case "finished":
             if (resultVisible || duel.spectating)
                 return
-            if (duel.winnerName === "localPlayer") {
-                const point = Qt.point(0.5 * width, 0.7 * height)
-                if (particleBridge) {
-                    particleBridge.winSubject(point)
-                    secondBurst.point = point
-                    secondBurst.start()
-                }
-                reveal.interval = 1400
-            } else {
-                reveal.interval = 900
-            }
-            reveal.start()
+            handEnd.begin(duel.winnerName === "localPlayer", Qt.point(0.5 * width, 0.7 * height))
             break
         case "rematchWaiting":
         case "rematchReceived":
@@ -165,22 +153,14 @@ Item {
     Connections {
         target: view.duel
         function onStateChanged() { view.stateChanged() }
-        // Each hand moves the felt on to the next room, never to the Snow Temple.
-        function onHandDealt() {
-            if (view.vm)
-                view.vm.advanceRoomExcluding(["Snow Temple"])
-        }
     }
-    Timer {
-        id: secondBurst
-        property point point
-        interval: 450
-        onTriggered: if (view.particleBridge) view.particleBridge.winSubject(point)
-    }
-    Timer {
-        id: reveal
-        objectName: "resultReveal"
-        onTriggered: view.resultVisible = true
+    TableHandEnd {
+        id: handEnd
+        manager: view.duel
+        vm: view.vm
+        particleBridge: view.particleBridge
+        lossPause: 900
+        onRevealed: view.resultVisible = true
     }
 
     // The felt.
@@ -269,19 +249,11 @@ Item {
         // The card reads the table, which deals the next hand as the card goes.
         freezesAsItGoes: true
         duration: 300
-        sourceComponent: DuelResultView {
-            readonly property string shownWinner: view.resultContext ? view.resultContext.winner : "tie"
-            winner: shownWinner
+        sourceComponent: TableResultCard {
+            manager: view.duel
+            shownWinner: view.resultContext ? view.resultContext.winner : "tie"
             rematchState: view.resultContext ? view.resultContext.rematch : "idle"
-            playerTime: view.duel.durationSeconds
-            botTime: view.duel.durationSeconds
-            playerScore: shownWinner === "localPlayer" ? view.duel.scorePoints : 0
-            botScore: shownWinner === "opponent" ? view.duel.scorePoints : 0
-            playerFinished: shownWinner === "localPlayer"
-            opponentFinished: shownWinner === "opponent"
             customSubtitle: view.resultTitle()
-            showTime: false
-            scoreCard: view.duel.scoreLines.map((line) => ({ label: line.name, value: line.value }))
             opponentName: view.duel.opponentName
             isOnline: view.online
             rematchTimedOut: view.duel.rematchTimedOut
@@ -289,7 +261,6 @@ Item {
             onAcceptRematch: () => view.acceptFromResult()
             onDeclineRematch: () => view.declineFromResult()
             onMenu: () => view.menuFromResult()
-            settingsTab: "Classic"
             overlayStyle: false
             // Clear of the top bar, with the same room below.
             fitMargin: 6 + 60 + 8

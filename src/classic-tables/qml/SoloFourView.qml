@@ -2,7 +2,6 @@ import QtQuick
 import Divoziz.Foundation
 import Divoziz.Scenery
 import Divoziz.ClassicSolo
-import Divoziz.Duel
 import "internal"
 
 // The four-player Classic table: the player at the bottom against three bots, on a 1240 × 660
@@ -80,18 +79,7 @@ Item {
         if (game.stateName === "finished") {
             if (resultVisible)
                 return
-            if (game.lastWinnerName === "localPlayer") {
-                const point = Qt.point(0.5 * width, 0.7 * height)
-                if (particleBridge) {
-                    particleBridge.winSubject(point)
-                    secondBurst.point = point
-                    secondBurst.start()
-                }
-                reveal.interval = 1400
-            } else {
-                reveal.interval = 1000
-            }
-            reveal.start()
+            handEnd.begin(game.lastWinnerName === "localPlayer", Qt.point(0.5 * width, 0.7 * height))
         } else {
             resultVisible = false
             cardShown = true
@@ -102,22 +90,13 @@ Item {
     Connections {
         target: view.game
         function onStateChanged() { view.stateChanged() }
-        // Each hand moves the felt on to the next room, never to the Snow Temple.
-        function onHandDealt() {
-            if (view.vm)
-                view.vm.advanceRoomExcluding(["Snow Temple"])
-        }
     }
-    Timer {
-        id: secondBurst
-        property point point
-        interval: 450
-        onTriggered: if (view.particleBridge) view.particleBridge.winSubject(point)
-    }
-    Timer {
-        id: reveal
-        objectName: "resultReveal"
-        onTriggered: view.resultVisible = true
+    TableHandEnd {
+        id: handEnd
+        manager: view.game
+        vm: view.vm
+        particleBridge: view.particleBridge
+        onRevealed: view.resultVisible = true
     }
 
     SoloFelt {
@@ -252,18 +231,10 @@ Item {
                 width: parent.width - 52
                 height: item ? item.implicitHeight : 0
                 active: view.resultVisible
-                sourceComponent: DuelResultView {
-                    readonly property string shownWinner: view.game.lastWinnerName !== "" ? view.game.lastWinnerName : "tie"
-                    winner: shownWinner
-                    playerTime: view.game.durationSeconds
-                    botTime: view.game.durationSeconds
-                    playerScore: shownWinner === "localPlayer" ? view.game.scorePoints : 0
-                    botScore: shownWinner === "opponent" ? view.game.scorePoints : 0
-                    playerFinished: shownWinner === "localPlayer"
-                    opponentFinished: shownWinner === "opponent"
+                sourceComponent: TableResultCard {
+                    manager: view.game
+                    shownWinner: view.game.lastWinnerName !== "" ? view.game.lastWinnerName : "tie"
                     customSubtitle: view.resultTitle()
-                    showTime: false
-                    scoreCard: view.game.scoreLines.map((line) => ({ label: line.name, value: line.value }))
                     opponentName: view.game.winnerSeat >= 0 ? view.game.seatName(view.game.winnerSeat)
                                                             : qsTranslate("classic-tables", "BOT")
                     isOnline: false
@@ -271,7 +242,6 @@ Item {
                     rematchTimedOut: false
                     onPlayAgain: () => view.playAgain()
                     onMenu: () => view.leave()
-                    settingsTab: "Classic"
                     overlayStyle: true
                     onReview: () => view.cardShown = false
                 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Divoziz.Duel
+import Divoziz.Foundation
 
 // The duel result card alone, with the actions it calls logged.
 Rectangle {

@@ -8,7 +8,6 @@ TableStatusRow {
     id: band
     required property var duel
     property bool showHint: false
-    property real renderScale: 1
 
     readonly property var table: duel.table
     readonly property bool hasMatch: table.seats !== undefined
@@ -17,8 +16,13 @@ TableStatusRow {
     readonly property bool liveDiscard: hasMatch && table.lastDiscard !== undefined
                                         && table.lastDiscard.code !== undefined
 
-    statusGroup: statusGroup
-    actionBar: actionBar
+    statusText: statusLine()
+    mine: duel.isMyTurn
+    eventText: duel.lastEvent
+    eventShown: stateName === "racing"
+    actions: currentActions()
+    phaseKey: hasMatch ? table.phase : ""
+    onChosen: (kind, tiles) => band.duel.playLocalMove(kind, tiles)
 
     // What the player is told now.
     function statusLine() {
@@ -64,71 +68,14 @@ TableStatusRow {
                 ? L10n.format(qsTranslate("classic-tables", "%@ wins on a discard · %lld pts · next match…"), [bot, duel.scorePoints])
                 : L10n.format(qsTranslate("classic-tables", "%@ wins self-drawn · %lld pts · next match…"), [bot, duel.scorePoints])
     }
-    // The buttons of the moment, in their order: { name, kind, tiles, text, color, emphasised,
-    // run (the tiles a run chip shows) }.
-    function actions() {
-        const list = []
-        const suggested = showHint ? duel.suggestedDecision : ({})
+    // The buttons of the moment.
+    function currentActions() {
         if (duel.canDecide) {
-            if (options.win)
-                list.push({ name: "winDiscard", kind: "winDiscard", tiles: [], text: qsTranslate("classic-tables", "WIN!"),
-                            color: Theme.systemRed, emphasised: true })
-            for (let i = 0; i < options.chows.length; ++i) {
-                const pair = options.chows[i]
-                const run = [pair[0], pair[1], table.lastDiscard].sort((a, b) => a.code - b.code)
-                const codes = [pair[0].code, pair[1].code]
-                const ringed = suggested.kind === "chow" && suggested.tiles.length === 2
-                        && suggested.tiles.slice().sort((a, b) => a - b).join() === codes.slice().sort((a, b) => a - b).join()
-                list.push({ name: "chow:" + i, kind: "chow", tiles: codes, run: run, emphasised: ringed })
-            }
-            if (options.pung)
-                list.push({ name: "pung", kind: "pung", tiles: [], text: qsTranslate("classic-tables", "Pung"),
-                            color: Theme.systemOrange, emphasised: suggested.kind === "pung" })
-            if (options.kong)
-                list.push({ name: "kong", kind: "kong", tiles: [], text: qsTranslate("classic-tables", "Kong"),
-                            color: Theme.systemPurple, emphasised: suggested.kind === "kong" })
-            list.push({ name: "draw", kind: "draw", tiles: [], text: qsTranslate("classic-tables", "Draw"),
-                        color: Theme.systemGreen, emphasised: suggested.kind === "draw" })
-        } else if (duel.canDiscard) {
-            if (table.moverComplete)
-                list.push({ name: "winSelf", kind: "winSelf", tiles: [], text: qsTranslate("classic-tables", "WIN!"),
-                            color: Theme.systemRed, emphasised: true })
-            for (let k = 0; k < table.selfKongs.length; ++k)
-                list.push({ name: "kongSelf:" + k, kind: "kongSelf", tiles: [table.selfKongs[k].code],
-                            text: qsTranslate("classic-tables", "Kong"), color: Theme.systemPurple, emphasised: false })
+            const suggested = showHint ? duel.suggestedDecision : ({})
+            return claimActions(options, table.lastDiscard, suggested,
+                                { name: "draw", kind: "draw", tiles: [], text: qsTranslate("classic-tables", "Draw"),
+                                  color: Theme.systemGreen, emphasised: suggested.kind === "draw" })
         }
-        return list
-    }
-
-    Row {
-        id: statusGroup
-        objectName: "statusGroup"
-        spacing: 10
-        TableStatusPill {
-            objectName: "statusPill"
-            anchors.verticalCenter: parent.verticalCenter
-            text: band.statusLine()
-            mine: band.duel.isMyTurn
-        }
-        Text {
-            objectName: "eventText"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: band.stateName === "racing" && text !== ""
-            text: band.duel.lastEvent
-            textFormat: Text.PlainText
-            color: Qt.rgba(1, 1, 1, 0.6)
-            font.family: Theme.serif
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-        }
-    }
-
-    TableActionBar {
-        id: actionBar
-        objectName: "actionBar"
-        actions: band.actions()
-        phaseKey: band.hasMatch ? band.table.phase : ""
-        renderScale: band.renderScale
-        onChosen: (kind, tiles) => band.duel.playLocalMove(kind, tiles)
+        return duel.canDiscard ? ownTurnActions(table.moverComplete, table.selfKongs) : []
     }
 }

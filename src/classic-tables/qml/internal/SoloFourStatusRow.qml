@@ -8,7 +8,6 @@ TableStatusRow {
     id: row
     required property var game
     property bool showHint: false
-    property real renderScale: 1
 
     readonly property var table: game.table
     readonly property bool hasMatch: table.seats !== undefined
@@ -16,8 +15,13 @@ TableStatusRow {
     readonly property bool answering: claim.win !== undefined
     readonly property bool playersMove: game.canLocalDiscard || answering
 
-    statusGroup: statusGroup
-    actionBar: actionBar
+    statusText: statusLine()
+    mine: playersMove
+    eventText: game.lastEvent
+    eventShown: game.isInProgress
+    actions: currentActions()
+    phaseKey: hasMatch ? table.phase : ""
+    onChosen: (kind, tiles) => row.game.playLocal(kind, tiles)
 
     function statusLine() {
         if (!hasMatch || !game.isInProgress)
@@ -37,72 +41,13 @@ TableStatusRow {
             return L10n.format(qsTranslate("classic-tables", "%@ is thinking…"), [game.seatName(table.turn)])
         return qsTranslate("classic-tables", "Drawing…")
     }
-    function actions() {
-        const list = []
-        const advice = answering && showHint ? game.recommendedAnswer : ({})
+    function currentActions() {
         if (answering) {
-            if (claim.win)
-                list.push({ name: "winDiscard", kind: "winDiscard", tiles: [], text: qsTranslate("classic-tables", "WIN!"),
-                            color: Theme.systemRed, emphasised: true })
-            for (let i = 0; i < claim.chows.length; ++i) {
-                const pair = claim.chows[i]
-                const shown = [pair[0], pair[1]]
-                if (table.lastDiscard && table.lastDiscard.code !== undefined)
-                    shown.push(table.lastDiscard)
-                shown.sort((a, b) => a.code - b.code)
-                const codes = [pair[0].code, pair[1].code]
-                const ringed = advice.kind === "chow" && advice.tiles.length === 2
-                        && advice.tiles.slice().sort((a, b) => a - b).join() === codes.slice().sort((a, b) => a - b).join()
-                list.push({ name: "chow:" + i, kind: "chow", tiles: codes, run: shown, emphasised: ringed })
-            }
-            if (claim.pung)
-                list.push({ name: "pung", kind: "pung", tiles: [], text: qsTranslate("classic-tables", "Pung"),
-                            color: Theme.systemOrange, emphasised: advice.kind === "pung" })
-            if (claim.kong)
-                list.push({ name: "kong", kind: "kong", tiles: [], text: qsTranslate("classic-tables", "Kong"),
-                            color: Theme.systemPurple, emphasised: advice.kind === "kong" })
-            list.push({ name: "pass", kind: "pass", tiles: [], text: qsTranslate("classic-tables", "Pass"),
-                        color: Theme.systemGray, emphasised: advice.kind === "pass" })
-        } else if (game.canLocalDiscard) {
-            if (table.moverComplete)
-                list.push({ name: "winSelf", kind: "winSelf", tiles: [], text: qsTranslate("classic-tables", "WIN!"),
-                            color: Theme.systemRed, emphasised: true })
-            for (let k = 0; k < game.localKongOptions.length; ++k)
-                list.push({ name: "kongSelf:" + k, kind: "kongSelf", tiles: [game.localKongOptions[k].code],
-                            text: qsTranslate("classic-tables", "Kong"), color: Theme.systemPurple, emphasised: false })
+            const advice = showHint ? game.recommendedAnswer : ({})
+            return claimActions(claim, table.lastDiscard, advice,
+                                { name: "pass", kind: "pass", tiles: [], text: qsTranslate("classic-tables", "Pass"),
+                                  color: Theme.systemGray, emphasised: advice.kind === "pass" })
         }
-        return list
-    }
-
-    Row {
-        id: statusGroup
-        objectName: "statusGroup"
-        spacing: 10
-        TableStatusPill {
-            objectName: "statusPill"
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.statusLine()
-            mine: row.playersMove
-        }
-        Text {
-            objectName: "eventText"
-            anchors.verticalCenter: parent.verticalCenter
-            visible: row.game.isInProgress && text !== ""
-            text: row.game.lastEvent
-            textFormat: Text.PlainText
-            color: Qt.rgba(1, 1, 1, 0.6)
-            font.family: Theme.serif
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-        }
-    }
-
-    TableActionBar {
-        id: actionBar
-        objectName: "actionBar"
-        actions: row.actions()
-        phaseKey: row.hasMatch ? row.table.phase : ""
-        renderScale: row.renderScale
-        onChosen: (kind, tiles) => row.game.playLocal(kind, tiles)
+        return game.canLocalDiscard ? ownTurnActions(table.moverComplete, game.localKongOptions) : []
     }
 }

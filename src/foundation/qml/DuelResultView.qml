@@ -1,6 +1,5 @@
 import QtQuick
 import Divoziz.Foundation
-import "internal"
 
 // The card over a finished duel: the Connect Duel and the Classic tables all end on it. It owns no
 // model: the caller gives the outcome, both sides' figures, a Classic hand's score lines when
@@ -69,26 +68,26 @@ Item {
     // One side's line: its time and points, its score alone, or why it has none.
     function sideLine(finished, seconds, score) {
         if (!finished)
-            return showTime ? qsTranslate("duel", "did not finish") : qsTranslate("duel", "no win")
+            return showTime ? qsTranslate("foundation", "did not finish") : qsTranslate("foundation", "no win")
         if (!showTime)
             return "" + score
         const whole = Math.max(0, Math.floor(seconds))
         return Math.floor(whole / 60) + ":" + twoDigits(whole % 60) + " · "
-               + L10n.format(qsTranslate("duel", "%lld pts"), [score])
+               + L10n.format(qsTranslate("foundation", "%lld pts"), [score])
     }
 
     readonly property var look: {
         switch (winner) {
         case "opponent":
-            return { seal: "敗", title: qsTranslate("duel", "DEFEAT"), color: "#ff3b30",
-                     subtitle: isOnline ? qsTranslate("duel", "Your opponent was faster this time.")
-                                        : qsTranslate("duel", "The bot was faster this time.") }
+            return { seal: "敗", title: qsTranslate("foundation", "DEFEAT"), color: "#ff3b30",
+                     subtitle: isOnline ? qsTranslate("foundation", "Your opponent was faster this time.")
+                                        : qsTranslate("foundation", "The bot was faster this time.") }
         case "tie":
-            return { seal: "和", title: qsTranslate("duel", "DRAW"), color: "white",
-                     subtitle: qsTranslate("duel", "Connection lost. Both players had equal progress.") }
+            return { seal: "和", title: qsTranslate("foundation", "DRAW"), color: "white",
+                     subtitle: qsTranslate("foundation", "Connection lost. Both players had equal progress.") }
         default:
-            return { seal: "勝", title: qsTranslate("duel", "VICTORY"), color: Theme.imperialGold,
-                     subtitle: qsTranslate("duel", "You cleared the board first!") }
+            return { seal: "勝", title: qsTranslate("foundation", "VICTORY"), color: Theme.imperialGold,
+                     subtitle: qsTranslate("foundation", "You cleared the board first!") }
         }
     }
     readonly property string subtitle: customSubtitle === null || customSubtitle === undefined
@@ -96,7 +95,7 @@ Item {
 
     readonly property var sections: {
         const list = []
-        const you = qsTranslate("duel", "YOU")
+        const you = qsTranslate("foundation", "YOU")
         if (!overlayStyle) {
             list.push({ header: "", rows: [
                 { label: you, value: sideLine(playerFinished, playerTime, playerScore), small: false },
@@ -112,7 +111,7 @@ Item {
             for (let i = 0; i < lines.length; ++i)
                 rows.push({ label: String(lines[i].label), value: String(lines[i].value), small: true })
             // The whole caption in capitals, the name as well: "VM'S HAND", not "vm'S HAND".
-            list.push({ header: winner === "localPlayer" ? qsTranslate("duel", "YOUR HAND")
+            list.push({ header: winner === "localPlayer" ? qsTranslate("foundation", "YOUR HAND")
                                                          : (shownOpponentName + "'S HAND").toUpperCase(),
                         rows: rows })
         }
@@ -160,7 +159,7 @@ Item {
                     objectName: "rematchTimedOut"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "idle" && card.rematchTimedOut
-                    text: qsTranslate("duel", "Rematch request timed out.")
+                    text: qsTranslate("foundation", "Rematch request timed out.")
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.family: Theme.serif
                     font.pixelSize: 14
@@ -179,7 +178,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "waiting"
-                    text: qsTranslate("duel", "Waiting for opponent...")
+                    text: qsTranslate("foundation", "Waiting for opponent...")
                     color: Qt.rgba(Theme.imperialGold.r, Theme.imperialGold.g, Theme.imperialGold.b, 0.7)
                     font.family: Theme.serif
                     font.pixelSize: 16
@@ -189,7 +188,7 @@ Item {
                     objectName: "cancelRematchButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "waiting"
-                    text: qsTranslate("duel", "Cancel")
+                    text: qsTranslate("foundation", "Cancel")
                     onClicked: card.call(card.onMenu)
                 }
 
@@ -197,7 +196,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "received"
-                    text: qsTranslate("duel", "Opponent wants a rematch!")
+                    text: qsTranslate("foundation", "Opponent wants a rematch!")
                     color: Theme.imperialGold
                     font.family: Theme.serif
                     font.pixelSize: 16
@@ -207,7 +206,7 @@ Item {
                     objectName: "acceptRematchButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "received"
-                    text: qsTranslate("duel", "Accept")
+                    text: qsTranslate("foundation", "Accept")
                     tint: Theme.lacquerRed
                     onClicked: card.call(card.onAcceptRematch)
                 }
@@ -215,7 +214,7 @@ Item {
                     objectName: "declineRematchButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "received"
-                    text: qsTranslate("duel", "Decline")
+                    text: qsTranslate("foundation", "Decline")
                     onClicked: card.call(card.onDeclineRematch)
                 }
             }
@@ -226,7 +225,7 @@ Item {
         id: reviewButton
         DivozizMenuButton {
             objectName: "reviewTableButton"
-            text: qsTranslate("duel", "REVIEW TABLE")
+            text: qsTranslate("foundation", "REVIEW TABLE")
             tint: Theme.jadeGreen
             onClicked: card.call(card.onReview)
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Divoziz.Foundation
-import "internal"
 
 // The notice over a game whose opponent dropped: a spinner and two lines, nothing to click. What
 // ends the wait is the duel's manager.
@@ -27,7 +26,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("duel", "Opponent disconnected")
+            text: qsTranslate("foundation", "Opponent disconnected")
             color: "white"
             font.family: Theme.serif
             font.pixelSize: 20
@@ -35,7 +34,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("duel", "Waiting for reconnect...")
+            text: qsTranslate("foundation", "Waiting for reconnect...")
             color: Qt.rgba(1, 1, 1, 0.6)
             font.family: Theme.serif
             font.pixelSize: 14
