@@ -85,37 +85,16 @@ Item {
             segmentWidth: bar.compact ? 38 : 58
             fontSize: bar.compact ? 9 : 11
         }
-        Item {
+        WatchBotStopButton {
+            id: stopButton
             objectName: "bumpStopBot"
             anchors.verticalCenter: parent.verticalCenter
-            width: stopText.implicitWidth + 2 * (bar.compact ? 10 : 14)
-            height: stopText.implicitHeight + 16
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.18) }
-                    GradientStop { position: 1; color: Theme.lacquerRed }
-                }
-            }
-            Text {
-                id: stopText
-                anchors.centerIn: parent
-                text: bar.compact ? qsTranslate("bump", "STOP") : qsTranslate("bump", "TAKE OVER")
-                color: "white"
-                font.family: Theme.serif
-                font.pixelSize: bar.compact ? 11 : 13
-                font.weight: Font.Black
-            }
-            MouseArea {
-                id: stopArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: bar.controller.stop()
-            }
+            horizontalPadding: bar.compact ? 10 : 14
+            text: bar.compact ? qsTranslate("bump", "STOP") : qsTranslate("bump", "TAKE OVER")
+            fontSize: bar.compact ? 11 : 13
+            onClicked: bar.controller.stop()
             BumpTip {
-                visible: stopArea.containsMouse
+                visible: stopButton.hovered
                 text: qsTranslate("bump", "Stop the bot and play yourself (Esc)")
             }
         }

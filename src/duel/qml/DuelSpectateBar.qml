@@ -92,35 +92,16 @@ Rectangle {
             segmentWidth: 58
             fontSize: 11
         }
-        Rectangle {
+        WatchBotStopButton {
+            id: stopButton
             objectName: "duelSpectateStop"
             anchors.verticalCenter: parent.verticalCenter
-            width: stopText.implicitWidth + 36
-            height: stopText.implicitHeight + 16
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.18) }
-                GradientStop { position: 1; color: Theme.lacquerRed }
-            }
-            Text {
-                id: stopText
-                anchors.centerIn: parent
-                text: qsTranslate("duel", "STOP")
-                color: "white"
-                font.family: Theme.serif
-                font.pixelSize: 13
-                font.weight: Font.Black
-            }
-            MouseArea {
-                id: stopArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: bar.stop()
-            }
+            horizontalPadding: 18
+            text: qsTranslate("duel", "STOP")
+            onClicked: bar.stop()
             Rectangle {
                 // The help text.
-                visible: stopArea.containsMouse
+                visible: stopButton.hovered
                 anchors.bottom: parent.top
                 anchors.bottomMargin: 8
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -72,34 +72,14 @@ HUDBar {
         segmentWidth: 58
         fontSize: 11
     }
-    Rectangle {
+    WatchBotStopButton {
+        id: takeOver
         objectName: "takeOver"
         anchors.verticalCenter: parent.verticalCenter
-        width: takeOverText.implicitWidth + 28
-        height: takeOverText.implicitHeight + 16
-        radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.18) }
-            GradientStop { position: 1; color: Theme.lacquerRed }
-        }
-        Text {
-            id: takeOverText
-            anchors.centerIn: parent
-            text: qsTranslate("shell", "TAKE OVER")
-            color: "white"
-            font.family: Theme.serif
-            font.pixelSize: 13
-            font.weight: Font.Black
-        }
-        MouseArea {
-            id: takeOverArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: bar.autoPlay.stop(true)
-        }
+        text: qsTranslate("shell", "TAKE OVER")
+        onClicked: bar.autoPlay.stop(true)
         ToolTipText {
-            visible: takeOverArea.containsMouse
+            visible: takeOver.hovered
             text: qsTranslate("shell", "Stop the bot and play yourself (Esc)")
         }
     }

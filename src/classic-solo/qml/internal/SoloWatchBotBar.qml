@@ -71,34 +71,14 @@ Row {
         fontSize: 11
     }
 
-    Rectangle {
+    WatchBotStopButton {
         id: takeOver
         objectName: "takeOverButton"
         anchors.verticalCenter: parent.verticalCenter
-        width: takeOverText.implicitWidth + 28
-        height: takeOverText.implicitHeight + 16
-        radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.25) }
-            GradientStop { position: 1; color: Theme.lacquerRed }
-        }
-        Text {
-            id: takeOverText
-            anchors.centerIn: parent
-            text: qsTranslate("classic-solo", "TAKE OVER")
-            color: "white"
-            font.family: Theme.serif
-            font.pixelSize: 13
-            font.weight: Font.Black
-        }
-        MouseArea {
-            id: takeOverArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: bar.autoPlay.stop()
-        }
-        ToolTip.visible: takeOverArea.containsMouse
+        sheen: 1.25
+        text: qsTranslate("classic-solo", "TAKE OVER")
+        onClicked: bar.autoPlay.stop()
+        ToolTip.visible: takeOver.hovered
         ToolTip.delay: 600
         ToolTip.text: qsTranslate("classic-solo", "Stop the bot and play yourself (Esc)")
     }

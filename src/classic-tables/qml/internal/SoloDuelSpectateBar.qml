@@ -79,33 +79,14 @@ TablePanel {
             segmentWidth: 58
             fontSize: 11
         }
-        Rectangle {
+        WatchBotStopButton {
+            id: stopButton
             objectName: "spectateStop"
             anchors.verticalCenter: parent.verticalCenter
-            width: stopText.implicitWidth + 28
-            height: stopText.implicitHeight + 14
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(Theme.lacquerRed, 1.18) }
-                GradientStop { position: 1; color: Theme.lacquerRed }
-            }
-            Text {
-                id: stopText
-                anchors.centerIn: parent
-                text: qsTranslate("classic-tables", "STOP")
-                color: "white"
-                font.family: Theme.serif
-                font.pixelSize: 13
-                font.weight: Font.Black
-            }
-            MouseArea {
-                id: stopArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: bar.stop()
-            }
-            ToolTip.visible: stopArea.containsMouse
+            verticalPadding: 7
+            text: qsTranslate("classic-tables", "STOP")
+            onClicked: bar.stop()
+            ToolTip.visible: stopButton.hovered
             ToolTip.delay: 600
             ToolTip.text: qsTranslate("classic-tables", "Stop watching (Esc)")
         }
