@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "bump/MergeAutoPlayController.h"
 #include "bump/MergeGameModel.h"
 #include "connect/DivozizViewModel.h"
@@ -13,21 +14,13 @@
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
-class BumpInShellTest : public QObject {
+class BumpInShellTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
     RootFlows* m_flows = nullptr;
     DivozizViewModel* m_vm = nullptr;
 
-    QQuickItem* item(const char* name) { return m_view->item(QString::fromUtf8(name)); }
-    bool shown(const char* name) {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
     void click(const char* name) {
         QQuickItem* found = nullptr;
         QTRY_VERIFY2((found = item(name)) && found->isVisible(), name);
@@ -42,9 +35,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         EconomyManager::shared().setShowDailyReward(false);
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         QObject* content = item("contentView");
         m_flows = content->property("flows").value<RootFlows*>();
         m_vm = content->property("vm").value<DivozizViewModel*>();
@@ -53,13 +44,13 @@ private Q_SLOTS:
 
     void theMenuOpensBumpAndItsMenuButtonReturns() {
         click("bumpButton");
-        QTRY_VERIFY(shown("bumpHome"));
+        QTRY_VERIFY(visible("bumpHome"));
         QVERIFY(!item("menuTitle"));
-        QVERIFY(!shown("hudLayer"));
+        QVERIFY(!visible("hudLayer"));
         QVERIFY(!bot()->isActive());
         m_view->keepSettled(QStringLiteral("shell-bump-home"), 400);
         click("bumpHomeMenu");
-        QTRY_VERIFY(shown("menuTitle"));
+        QTRY_VERIFY(visible("menuTitle"));
         QVERIFY(!bump());
         QVERIFY(m_flows->openScreens().isEmpty());
     }
@@ -67,7 +58,7 @@ private Q_SLOTS:
     void theChooserStartsTheBotAndEscStopsIt() {
         click("watchBotButton");
         click("chooserRow:bump");
-        QTRY_VERIFY(shown("bumpPlay"));
+        QTRY_VERIFY(visible("bumpPlay"));
         QVERIFY(bot()->isActive());
         QVERIFY(bot()->chaining());
         QCOMPARE(model()->n(), 4);
@@ -75,14 +66,14 @@ private Q_SLOTS:
         // The bot plays at once, even before the player ever saw the tutorial.
         QVERIFY(!item("bumpTutorial"));
         QTRY_VERIFY(model()->moves() > 1);
-        QTRY_VERIFY(shown("bumpSpectateBarWide"));
+        QTRY_VERIFY(visible("bumpSpectateBarWide"));
         m_view->grabAndKeep(QStringLiteral("shell-bump-bot"));
         m_view->pressKeys(QKeySequence(Qt::Key_Escape));
         QTRY_VERIFY(!bot()->isActive());
-        QTRY_VERIFY(!shown("bumpSpectateBarWide"));
-        QVERIFY(shown("bumpControlPanel"));
+        QTRY_VERIFY(!visible("bumpSpectateBarWide"));
+        QVERIFY(visible("bumpControlPanel"));
         // The player plays on from where the bot left the board.
-        QVERIFY(shown("bumpPlay"));
+        QVERIFY(visible("bumpPlay"));
     }
 
     void everyNewGameChangesTheRoomButNeverToTheSnowTemple() {
@@ -100,9 +91,9 @@ private Q_SLOTS:
         QTRY_VERIFY(m_flows->showShop());
         m_flows->setShowShop(false);
         click("bumpBackButton");
-        QTRY_VERIFY(shown("bumpHome"));
+        QTRY_VERIFY(visible("bumpHome"));
         click("bumpHomeMenu");
-        QTRY_VERIFY(shown("menuTitle"));
+        QTRY_VERIFY(visible("menuTitle"));
         QVERIFY(!m_flows->autoStartsBot(QStringLiteral("bump")));
     }
 

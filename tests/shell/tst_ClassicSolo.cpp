@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "classic-solo/SoloAutoPlayController.h"
 #include "classic-solo/SoloGameModel.h"
 #include "classic-solo/SoloQt.h"
@@ -17,20 +18,10 @@
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
-class ClassicSoloTest : public QObject {
+class ClassicSoloTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
-
-    QQuickItem* item(const QString& name) const { return m_view->item(name); }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible() && found->opacity() > 0;
-    }
-    QQuickItem* content() const { return item(QStringLiteral("contentView")); }
     SoloGameModel* game() const {
         return content()
             ->property("models")
@@ -38,13 +29,9 @@ private:
             ->property("soloGame")
             .value<SoloGameModel*>();
     }
-    RootFlows* flows() const { return content()->property("flows").value<RootFlows*>(); }
     SoloAutoPlayController* bot() const {
         QQuickItem* screen = item(QStringLiteral("soloScreen"));
         return screen ? screen->property("autoPlay").value<SoloAutoPlayController*>() : nullptr;
-    }
-    void noWarnings() {
-        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join(u'\n')));
     }
     // Clicks the tile just drawn, once the hand row has laid it out.
     bool throwDrawn() {
@@ -78,9 +65,7 @@ private Q_SLOTS:
     void initTestCase() {
         auto rng = std::make_shared<MergeRNG>(20);
         SystemRandom::replaceForTests([rng] { return rng->next(); });
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         EconomyManager::shared().setShowDailyReward(false);
     }
     void cleanupTestCase() {

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "TableClicks.h"
 #include "classic-solo/SoloGameModel.h"
 #include "classic-tables/SoloDuelManager.h"
@@ -19,80 +20,15 @@
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
-class ClassicTablesTest : public QObject {
+class ClassicTablesTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    std::unique_ptr<VirtualClock> m_clock;
-    QmlWarningRecorder m_warnings;
     NearbySettings m_nearby;
-    std::unique_ptr<ViewHarness> m_view;
 
-    QQuickItem* item(const QString& name) const { return m_view->item(name); }
-    QQuickItem* item(const char* name) const { return item(QString::fromUtf8(name)); }
-    QObject* models() const { return item("contentView")->property("models").value<QObject*>(); }
-    QObject* flows() const { return item("contentView")->property("flows").value<QObject*>(); }
-    template <class T>
-    T* model(const char* name) const {
-        return qobject_cast<T*>(models()->property(name).value<QObject*>());
-    }
     SoloDuelManager* duel() const { return model<SoloDuelManager>("soloDuel"); }
     SoloFourManager* four() const { return model<SoloFourManager>("soloFour"); }
     MultipeerManager* nearby() const { return model<MultipeerManager>("multipeerManager"); }
-    QString route() const {
-        return item("contentView")
-            ->property("router")
-            .value<QObject*>()
-            ->property("route")
-            .toString();
-    }
-    bool shows(const char* name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
-    // Sockets answer in real time while the tables' waits run on the virtual clock: each step
-    // lets some real time pass, so that a loaded machine is not outrun.
-    bool pumpUntil(const std::function<bool()>& done, double seconds = 10, double step = 0.05) {
-        for (double t = 0; t < seconds; t += step) {
-            if (done()) {
-                return true;
-            }
-            m_clock->advance(std::chrono::milliseconds(std::llround(step * 1000)));
-            QTest::qWait(10);
-        }
-        return done();
-    }
-    bool clickVisible(const char* name) {
-        return m_view->clickWhenVisible(QString::fromUtf8(name));
-    }
-    // The Classic flyout open and settled, then one of its entries.
-    bool chooseInTheClassicMenu(const char* entry) {
-        QQuickItem* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; },
-                             kStateWaitMs)) {
-            return false;
-        }
-        if (menu->property("submenu").toString() != u"classic" && !clickVisible("classicButton")) {
-            return false;
-        }
-        QQuickItem* found = nullptr;
-        const QString name = QStringLiteral("flyout:") + QString::fromUtf8(entry);
-        // The flyout slides in as it fades in: faded in, it is in its place.
-        if (!QTest::qWaitFor(
-                [&] { return (found = item(name)) && found->parentItem()->opacity() == 1; },
-                kStateWaitMs)) {
-            return false;
-        }
-        m_view->click(found);
-        return true;
-    }
-    bool waitForTheCard() {
-        QQuickItem* card = nullptr;
-        return QTest::qWaitFor(
-            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); },
-            kStateWaitMs);
-    }
     QQuickItem* handTile(int code) const { return tables::clicks::handTile(*m_view, code); }
     // The hand tile the hint marks, if any.
     QQuickItem* hintedTile() const {
@@ -195,9 +131,7 @@ private Q_SLOTS:
         qputenv("DIVOZIZ_NEARBY_ADDRESS", "127.0.0.1");
         qputenv("DIVOZIZ_NEARBY_PORT", QByteArray::number(m_nearby.beaconPort));
         m_clock = std::make_unique<VirtualClock>();
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         QVERIFY(duel() && four() && nearby());
         QVERIFY(nearby()->settings().isLoopback());
         EconomyManager::shared().setShowDailyReward(false);
@@ -206,26 +140,24 @@ private Q_SLOTS:
         m_warnings.clear();
         EconomyManager::shared().setShowDailyReward(false);
     }
-    void cleanup() {
-        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join('\n')));
-    }
+    void cleanup() { noWarnings(); }
 
     // The menu offers both tables and the chooser the watched two-player game.
     void theMenuOffersTheTables() {
         QVERIFY(clickVisible("classicButton"));
-        QTRY_VERIFY(shows("flyout:Classic Duel"));
-        QVERIFY(shows("flyout:4 Players"));
+        QTRY_VERIFY(visible("flyout:Classic Duel"));
+        QVERIFY(visible("flyout:4 Players"));
         m_view->grabAndKeep(QStringLiteral("classic-menu"));
         QVERIFY(clickVisible("watchBotButton"));
-        QTRY_VERIFY(shows("chooserRow:soloDuel"));
+        QTRY_VERIFY(visible("chooserRow:soloDuel"));
         QVERIFY(clickVisible("chooserClose"));
-        QTRY_VERIFY(!shows("chooserRow:soloDuel"));
+        QTRY_VERIFY(!visible("chooserRow:soloDuel"));
     }
 
     // Short of the fee, the menu refuses the Classic Duel.
     void shortOfOrbsTheMenuRefusesTheDuel() {
         setSharedOrbBalance(4);
-        QVERIFY(chooseInTheClassicMenu("Classic Duel"));
+        QVERIFY(chooseInMenu("classic", "Classic Duel"));
         QObject* notice = m_view->find<QObject>(QStringLiteral("orbsNeededSheet"));
         QTRY_VERIFY(notice->property("visible").toBool());
         QVERIFY(!item("duelLobby"));
@@ -238,8 +170,8 @@ private Q_SLOTS:
     // (5 more), QUIT back to the menu.
     void aHandAgainstTheBotFromTheMenu() {
         setSharedOrbBalance(40);
-        QVERIFY(chooseInTheClassicMenu("Classic Duel"));
-        QTRY_VERIFY(shows("duelLobby"));
+        QVERIFY(chooseInMenu("classic", "Classic Duel"));
+        QTRY_VERIFY(visible("duelLobby"));
         QCOMPARE(item("lobbyTitle")->property("text").toString(), QStringLiteral("DUEL DIVOZIZ"));
         QVERIFY(nearby()->isDiscovering());
         m_view->grabAndKeep(QStringLiteral("classic-duel-lobby"));
@@ -270,8 +202,8 @@ private Q_SLOTS:
     void aFourPlayerHandFromTheMenu() {
         setSharedOrbBalance(30);
         four()->setBotLevel(10);
-        QVERIFY(chooseInTheClassicMenu("4 Players"));
-        QTRY_VERIFY(shows("soloFourLobby"));
+        QVERIFY(chooseInMenu("classic", "4 Players"));
+        QTRY_VERIFY(visible("soloFourLobby"));
         QVERIFY(item("levelLine")->property("text").toString().startsWith(u"Lv.10 — "));
         m_view->grabAndKeep(QStringLiteral("classic-four-lobby"));
         QVERIFY(clickVisible("lobbyStart"));
@@ -284,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(waitForTheCard());
         m_view->keepSettled(QStringLiteral("classic-four-result"), 300);
         QVERIFY(clickVisible("reviewTableButton"));
-        QTRY_VERIFY(shows("showResultButton"));
+        QTRY_VERIFY(visible("showResultButton"));
         QVERIFY(clickVisible("showResultButton"));
         QVERIFY(waitForTheCard());
         QVERIFY(clickVisible("mainMenuButton"));
@@ -298,8 +230,8 @@ private Q_SLOTS:
     // on both sides with mirrored winners; MAIN MENU declines a rematch and goes home.
     void aHandAgainstAnotherCopyOverTheLoopback() {
         setSharedOrbBalance(20);
-        QVERIFY(chooseInTheClassicMenu("Classic Duel"));
-        QTRY_VERIFY(shows("duelLobby"));
+        QVERIFY(chooseInMenu("classic", "Classic Duel"));
+        QTRY_VERIFY(visible("duelLobby"));
         OtherCopy other(m_nearby);
         const QString ours = nearby()->myPeerID().peerId;
         const QString theirs = other.transport.myPeerID().peerId;
@@ -362,7 +294,7 @@ private Q_SLOTS:
             QTRY_COMPARE(route(), QStringLiteral("soloDuel"));
             QVERIFY(spectate->isActive());
             QVERIFY(duel()->spectating());
-            QTRY_VERIFY(shows("soloDuelSpectateBar"));
+            QTRY_VERIFY(visible("soloDuelSpectateBar"));
             QVERIFY(pumpUntil([&] { return duel()->match()->turnsPlayed > 4; }, 120));
             if (!byEscape) {
                 m_view->grabAndKeep(QStringLiteral("classic-duel-watched"));

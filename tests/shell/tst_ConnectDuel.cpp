@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "connect/ConnectQt.h"
 #include "connect/DivozizViewModel.h"
 #include "connect/ModelFixture.h"
@@ -25,24 +26,17 @@
 
 using duel::testing::looks;
 
-class ConnectDuelTest : public QObject {
+class ConnectDuelTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    std::unique_ptr<VirtualClock> m_clock;
-    QmlWarningRecorder m_warnings;
     NearbySettings m_nearby;
-    std::unique_ptr<ViewHarness> m_view;
 
     // A picture of the window for the developer, without the day's bonus notice over it.
     void keep(const QString& name) {
         EconomyManager::shared().setShowDailyReward(false);
         m_view->keepSettled(name, 400);
     }
-    QQuickItem* item(const char* name) const { return m_view->item(QString::fromUtf8(name)); }
-    QObject* models() const { return item("contentView")->property("models").value<QObject*>(); }
-    QObject* flows() const { return item("contentView")->property("flows").value<QObject*>(); }
     DuelManager* duel() const {
         return qobject_cast<DuelManager*>(models()->property("duelManager").value<QObject*>());
     }
@@ -64,52 +58,10 @@ private:
     }
     // Sockets answer in real time while the transport's own waits run on the virtual clock:
     // each step lets at least 10 ms of real time pass, so that a loaded machine is not outrun.
-    bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
-        for (double t = 0; t < seconds; t += 0.05) {
-            if (done()) {
-                return true;
-            }
-            m_clock->advance(std::chrono::milliseconds(50));
-            QTest::qWait(10);
-        }
-        return done();
-    }
-    bool clickVisible(const char* name) {
-        return m_view->clickWhenVisible(QString::fromUtf8(name));
-    }
-    // Connect's flyout open and settled (it may still be open from before), then its Duel entry.
-    bool chooseDuelInTheMenu() {
-        QQuickItem* menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = item("menuContent")) != nullptr; },
-                             kStateWaitMs)) {
-            return false;
-        }
-        if (menu->property("submenu").toString() != u"connect" && !clickVisible("connectButton")) {
-            return false;
-        }
-        QQuickItem* entry = nullptr;
-        // The flyout slides in as it fades in: faded in, it is in its place.
-        if (!QTest::qWaitFor(
-                [&] {
-                    return (entry = item("flyout:Duel")) && entry->parentItem()->opacity() == 1;
-                },
-                kStateWaitMs)) {
-            return false;
-        }
-        m_view->click(entry);
-        return true;
-    }
     bool openLobbyFromTheMenu() {
-        return chooseDuelInTheMenu() &&
+        return chooseInMenu("connect", "Duel") &&
                QTest::qWaitFor([&] { return item("duelLobby") && item("duelLobby")->isVisible(); },
                                kStateWaitMs);
-    }
-    // The result card's buttons respond 1.5 s after it shows.
-    bool waitForTheCard() {
-        QQuickItem* card = nullptr;
-        return QTest::qWaitFor(
-            [&] { return (card = item("duelResult")) && card->property("armed").toBool(); },
-            kStateWaitMs);
     }
     // Plays the player's board to its end by clicking its tiles, as the player would.
     bool clearByClicks() {
@@ -181,9 +133,7 @@ private Q_SLOTS:
         qputenv("DIVOZIZ_NEARBY_ADDRESS", "127.0.0.1");
         qputenv("DIVOZIZ_NEARBY_PORT", QByteArray::number(m_nearby.beaconPort));
         m_clock = std::make_unique<VirtualClock>();
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         QVERIFY(duel() && nearby());
         QVERIFY(nearby()->settings().isLoopback());
         EconomyManager::shared().setShowDailyReward(false);
@@ -192,13 +142,11 @@ private Q_SLOTS:
         m_warnings.clear();
         EconomyManager::shared().setShowDailyReward(false);
     }
-    void cleanup() {
-        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join('\n')));
-    }
+    void cleanup() { noWarnings(); }
 
     void shortOfOrbsTheMenuRefusesTheDuel() {
         setSharedOrbBalance(4);
-        QVERIFY(chooseDuelInTheMenu());
+        QVERIFY(chooseInMenu("connect", "Duel"));
         QObject* notice = m_view->find<QObject>(QStringLiteral("orbsNeededSheet"));
         QVERIFY(notice);
         QTRY_VERIFY(notice->property("visible").toBool());

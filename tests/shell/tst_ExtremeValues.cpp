@@ -6,6 +6,7 @@
 #include <QTest>
 #include <limits>
 
+#include "MainWindowFixture.h"
 #include "connect/ConnectQt.h"
 #include "connect/DivozizViewModel.h"
 #include "connect/ModelFixture.h"
@@ -24,15 +25,11 @@ constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 constexpr qint64 kPastDoubles = (qint64{1} << 53) + 1;
 }  // namespace
 
-class ExtremeValuesTest : public QObject {
+class ExtremeValuesTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
     QTemporaryDir m_home;
-    std::unique_ptr<VirtualClock> m_clock;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
     DivozizViewModel* m_vm = nullptr;
 
     QString textOf(const QString& name) const {
@@ -65,9 +62,7 @@ private Q_SLOTS:
         qputenv("HOME", m_home.path().toUtf8());
         Defaults::shared().set(QStringLiteral("ThanksBonusGranted"), true);
         m_clock = std::make_unique<VirtualClock>();
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         m_vm = m_view->find<DivozizViewModel>(QStringLiteral("connectModel"));
         QVERIFY(m_vm);
         m_clock->advance(Scheduler::Duration(0));  // the daily check

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "connect/ConnectQt.h"
 #include "connect/DivozizViewModel.h"
 #include "foundation/AppLanguageStore.h"
@@ -13,14 +14,10 @@
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
-
     QQuickItem* item(const char* name) { return m_view->find<QQuickItem>(name); }
     QObject* object(const char* name) {
         QObject* found = m_view->find<QObject>(name);
@@ -32,11 +29,7 @@ private:
     QWindow* helpWindow() { return ViewHarness::topLevelWindow(QStringLiteral("helpWindow")); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
-    }
+    void initTestCase() { QVERIFY(openMainWindow()); }
 
     void opensAtSixteenByNineWithTheMinimumContent() {
         QQuickItem* stage = item("stage");

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "MainWindowFixture.h"
 #include "foundation/AppLanguageStore.h"
 #include "foundation/EconomyManager.h"
 #include "foundation/SystemRandom.h"
@@ -26,19 +27,10 @@ constexpr int kSettleMs = 600;
 
 }  // namespace
 
-class MatchTest : public QObject {
+class MatchTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
-
-    QQuickItem* item(const QString& name) const { return m_view->item(name); }
-    bool shown(const QString& name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible() && found->opacity() > 0;
-    }
     QString text(const QString& name) const { return item(name)->property("text").toString(); }
     QString buttonTitle(const QString& name) const {
         return ViewHarness::item(item(name), QStringLiteral("actionTitle"))
@@ -50,12 +42,6 @@ private:
     TripleMatchModel* game() const {
         QQuickItem* screen = item(QStringLiteral("tripleMatchView"));
         return screen ? screen->property("game").value<TripleMatchModel*>() : nullptr;
-    }
-    RootFlows* flows() const {
-        return item(QStringLiteral("contentView"))->property("flows").value<RootFlows*>();
-    }
-    void noWarnings() {
-        QVERIFY2(m_warnings.warnings().isEmpty(), qPrintable(m_warnings.warnings().join(u'\n')));
     }
     void click(const QString& name) {
         QQuickItem* target = item(name);
@@ -118,9 +104,7 @@ private Q_SLOTS:
     void initTestCase() {
         auto rng = std::make_shared<MergeRNG>(24);
         SystemRandom::replaceForTests([rng] { return rng->next(); });
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         EconomyManager::shared().setShowDailyReward(false);
     }
     void cleanupTestCase() {

@@ -3,28 +3,24 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "connect/DivozizViewModel.h"
 #include "foundation/AutoPlaySettings.h"
 #include "support/TestSupport.h"
 #include "support/ViewTest.h"
 
-class RecordingModeTest : public QObject {
+class RecordingModeTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
     std::unique_ptr<VirtualClock> m_clock;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
 
 private Q_SLOTS:
     void initTestCase() {
         // Every model's delays, the idle watcher's checks included, run on this clock.
         m_clock = std::make_unique<VirtualClock>();
         AutoPlaySettings::shared().setRecordingMode(true);
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
     }
 
     void theHudFadesOnlyWhileTheBotPlaysAndThePointerRests() {

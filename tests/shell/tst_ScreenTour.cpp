@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "bump/MergeGameModel.h"
 #include "bump/rules/MergeGame.h"
 #include "classic-solo/SoloGameModel.h"
@@ -47,36 +48,15 @@ const std::vector<std::int64_t> kLastMoveLoses{3, 4, 3, 4, 4, 3, 4, 3, 3, 4, 3, 
 
 }  // namespace
 
-class ScreenTourTest : public QObject {
+class ScreenTourTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    std::unique_ptr<VirtualClock> m_clock;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
     const Config* m_config = &kConfigs[0];
     // Layout faults found on the way; a screen's test fails on them once all its pictures are
     // kept.
     QStringList m_faults;
 
-    QQuickItem* item(const QString& name) const { return m_view->item(name); }
-    QQuickItem* item(const char* name) const { return item(QString::fromUtf8(name)); }
-    bool shows(const char* name) const {
-        QQuickItem* found = item(name);
-        return found && found->isVisible() && found->opacity() > 0;
-    }
-    QQuickItem* content() const { return item("contentView"); }
-    QObject* models() const { return content()->property("models").value<QObject*>(); }
-    RootFlows* flows() const { return content()->property("flows").value<RootFlows*>(); }
-    DivozizViewModel* vm() const { return content()->property("vm").value<DivozizViewModel*>(); }
-    template <class T>
-    T* model(const char* name) const {
-        return qobject_cast<T*>(models()->property(name).value<QObject*>());
-    }
-    QString route() const {
-        return content()->property("router").value<QObject*>()->property("route").toString();
-    }
     QRectF rectOf(QQuickItem* target) const {
         return target ? target->mapRectToScene(QRectF(0, 0, target->width(), target->height()))
                       : QRectF();
@@ -156,13 +136,13 @@ private:
             return false;
         }
         flows()->choose(QString::fromUtf8(mode));
-        return QTest::qWaitFor([&] { return shows(screen); }, kStateWaitMs);
+        return QTest::qWaitFor([&] { return shown(screen); }, kStateWaitMs);
     }
     bool backToTheMenu() {
         for (const QString& screen : flows()->openScreens()) {
             flows()->closeScreen(screen);
         }
-        return QTest::qWaitFor([&] { return route() == u"menu" && shows("menuTitle"); },
+        return QTest::qWaitFor([&] { return route() == u"menu" && shown("menuTitle"); },
                                kStateWaitMs);
     }
 
@@ -180,9 +160,7 @@ private Q_SLOTS:
         auto rng = std::make_shared<MergeRNG>(40);
         SystemRandom::replaceForTests([rng] { return rng->next(); });
         m_clock = std::make_unique<VirtualClock>();
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         EconomyManager::shared().setShowDailyReward(false);
         setSharedOrbBalance(200);
     }
@@ -264,7 +242,7 @@ private Q_SLOTS:
         for (const Config& config : kConfigs) {
             QVERIFY(startAt(config));
             flows()->openGameSettings(QStringLiteral("Bot"));
-            QTRY_VERIFY(shows("botLevelSlider"));
+            QTRY_VERIFY(shown("botLevelSlider"));
             QVERIFY(m_view->settle());
             QVERIFY(m_view->waitAnimationTime(400));
             keep(QStringLiteral("settings-bot"));
@@ -280,7 +258,7 @@ private Q_SLOTS:
 
             setSharedOrbBalance(2);
             flows()->choose(QStringLiteral("soloDuel"));
-            QTRY_VERIFY(shows("orbsNeededClose"));
+            QTRY_VERIFY(shown("orbsNeededClose"));
             QVERIFY(m_view->settle());
             QVERIFY(m_view->waitAnimationTime(400));
             keep(QStringLiteral("orbs-needed"));
@@ -296,7 +274,7 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(m_view->clickWhenVisible(QStringLiteral("orbsNeededClose")));
-            QTRY_VERIFY(!shows("orbsNeededClose"));
+            QTRY_VERIFY(!shown("orbsNeededClose"));
             setSharedOrbBalance(200);
         }
         checkFaults();
@@ -325,7 +303,7 @@ private Q_SLOTS:
                 QVERIFY(game->discard(game->lastDrawnIDText()));
             }
             QTRY_VERIFY(item("resultOverlay")->property("status").toInt() == 1 ||
-                        shows("resultOverlay"));
+                        shown("resultOverlay"));
             keep(QStringLiteral("solo-result-appearing"), 120);
             keep(QStringLiteral("solo-result"), 900);
             game->newGame();
@@ -347,16 +325,16 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(root, "start", Q_ARG(QVariant, classic)));
             keep(QStringLiteral("bump-home-to-play"), 150);
             if (first) {
-                QTRY_VERIFY(shows("bumpTutorial"));
+                QTRY_VERIFY(shown("bumpTutorial"));
                 keep(QStringLiteral("bump-tutorial"), 500);
                 QVERIFY(QMetaObject::invokeMethod(item("bumpTutorial"), "forward"));
                 keep(QStringLiteral("bump-tutorial-turning"), 100);
                 keep(QStringLiteral("bump-tutorial-1"), 500);
                 QVERIFY(QMetaObject::invokeMethod(root, "finishTutorial"));
-                QTRY_VERIFY(!shows("bumpTutorial"));
+                QTRY_VERIFY(!shown("bumpTutorial"));
                 first = false;
             }
-            QTRY_VERIFY(shows("bumpPlay"));
+            QTRY_VERIFY(shown("bumpPlay"));
             QVERIFY(m_view->settle());
             QVERIFY(m_view->waitAnimationTime(500));
             keep(QStringLiteral("bump-play"));
@@ -380,7 +358,7 @@ private Q_SLOTS:
             keep(QStringLiteral("bump-loss-leaving"), 60);
             QVERIFY(QMetaObject::invokeMethod(root, "exitToHome"));
             keep(QStringLiteral("bump-play-to-home"), 150);
-            QTRY_VERIFY(shows("bumpHome"));
+            QTRY_VERIFY(shown("bumpHome"));
         }
         checkFaults();
     }
@@ -402,7 +380,7 @@ private Q_SLOTS:
                 QVERIFY(tile);
                 m_view->click(tile);
             }
-            QTRY_VERIFY(shows("matchEndCard"));
+            QTRY_VERIFY(shown("matchEndCard"));
             // The pointer rests where the last tile was, longer than a tooltip's delay.
             QVERIFY(m_view->waitAnimationTime(1200));
             keep(QStringLiteral("match-lost"));
@@ -450,7 +428,7 @@ private Q_SLOTS:
                     duel->playLocalMove(move.value("kind").toString(),
                                         move.value("tiles").toList());
                 } else if (duel->canDiscard()) {
-                    if (shows("action:winSelf")) {
+                    if (shown("action:winSelf")) {
                         duel->playLocalMove(QStringLiteral("winSelf"), {});
                     } else if (const auto tile = duel->suggestedDiscard()) {
                         duel->playLocalMove(QStringLiteral("discard"), {tile->orderIndex()});
@@ -458,7 +436,7 @@ private Q_SLOTS:
                 }
                 return duel->state().winner().has_value();
             }));
-            QTRY_VERIFY(shows("duelResult"));
+            QTRY_VERIFY(shown("duelResult"));
             QVERIFY(m_view->settle());
             QVERIFY(m_view->waitAnimationTime(1800));
             keep(QStringLiteral("duel-result"));
@@ -468,7 +446,7 @@ private Q_SLOTS:
             QVERIFY(backToTheMenu());
 
             flows()->choose(QStringLiteral("soloFour"));
-            QTRY_VERIFY(shows("soloFourLobby"));
+            QTRY_VERIFY(shown("soloFourLobby"));
             QVERIFY(m_view->clickWhenVisible(QStringLiteral("lobbyStart")));
             QTRY_COMPARE(route(), QStringLiteral("soloFour"));
             keep(QStringLiteral("four-table"), 600);
@@ -477,7 +455,7 @@ private Q_SLOTS:
                     const QVariantMap move = four->recommendedAnswerMap();
                     four->playLocal(move.value("kind").toString(), move.value("tiles").toList());
                 } else if (four->canLocalDiscard()) {
-                    if (shows("action:winSelf")) {
+                    if (shown("action:winSelf")) {
                         four->playLocal(QStringLiteral("winSelf"), {});
                     } else if (const auto tile = four->hintTile()) {
                         four->playLocal(QStringLiteral("discard"), {tile->orderIndex()});
@@ -485,7 +463,7 @@ private Q_SLOTS:
                 }
                 return four->stateName() == u"finished";
             }));
-            QTRY_VERIFY(shows("duelResult"));
+            QTRY_VERIFY(shown("duelResult"));
             QVERIFY(m_view->settle());
             QVERIFY(m_view->waitAnimationTime(1800));
             keep(QStringLiteral("four-result"));

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "MainWindowFixture.h"
 #include "foundation/EconomyManager.h"
 #include "shell/ModeRegistry.h"
 #include "shell/RootFlows.h"
@@ -37,29 +38,19 @@ const char* const kStandIn =
 
 }  // namespace
 
-class StandInModeTest : public QObject {
+class StandInModeTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    TemporaryDefaults m_defaults;
-    QmlWarningRecorder m_warnings;
-    std::unique_ptr<ViewHarness> m_view;
     ModeRegistry* m_modes = nullptr;
     RootFlows* m_flows = nullptr;
 
-    QQuickItem* item(const char* name) { return m_view->item(QString::fromUtf8(name)); }
-    bool shown(const char* name) {
-        QQuickItem* found = item(name);
-        return found && found->isVisible();
-    }
     void setBalance(qint64 balance) { setSharedOrbBalance(balance); }
     QWindow* helpWindow() { return ViewHarness::topLevelWindow(QStringLiteral("helpWindow")); }
 
 private Q_SLOTS:
     void initTestCase() {
-        m_view = std::make_unique<ViewHarness>();
-        QVERIFY(m_view->load(QUrl(QStringLiteral("qrc:/qt/qml/Divoziz/Shell/qml/Main.qml"))));
-        QVERIFY(m_view->waitExposed());
+        QVERIFY(openMainWindow());
         QObject* content = item("contentView");
         m_modes = content->property("modes").value<ModeRegistry*>();
         m_flows = content->property("flows").value<RootFlows*>();
@@ -83,7 +74,7 @@ private Q_SLOTS:
     }
 
     void theMenuOffersItWithItsFee() {
-        QTRY_VERIFY(shown("classicButton"));
+        QTRY_VERIFY(visible("classicButton"));
         m_view->click(item("classicButton"));
         QQuickItem* entry = nullptr;
         QTRY_VERIFY((entry = item("flyout:Stand-in")) && entry->isVisible());
@@ -99,37 +90,37 @@ private Q_SLOTS:
         // Short of its fee: the notice, and no screen.
         setBalance(2);
         m_view->click(entry);
-        QTRY_VERIFY(shown("orbsNeededText"));
+        QTRY_VERIFY(visible("orbsNeededText"));
         QVERIFY(m_flows->showOrbsNeeded());
         QCOMPARE(item("orbsNeededText")->property("text").toString(),
                  QStringLiteral("A Duel costs 3 Orbs. You have 2."));
         QVERIFY(!item("standInScreen"));
         m_view->grabAndKeep(QStringLiteral("stand-in-orbs-needed"));
         m_view->click(item("orbsNeededClose"));
-        QTRY_VERIFY(!shown("orbsNeededText"));
+        QTRY_VERIFY(!visible("orbsNeededText"));
         QVERIFY(!m_flows->showOrbsNeeded());
 
         // With the fee in hand, its screen replaces the menu and the Connect chrome goes.
         setBalance(3);
         m_view->click(entry);
-        QTRY_VERIFY(shown("standInScreen"));
+        QTRY_VERIFY(visible("standInScreen"));
         QVERIFY(!item("menuTitle"));
-        QVERIFY(!shown("hudLayer"));
+        QVERIFY(!visible("hudLayer"));
         QCOMPARE(EconomyManager::shared().orbBalance(), 3);  // taken only by a started match
         m_view->grabAndKeep(QStringLiteral("stand-in-screen"));
         m_flows->closeScreen(QStringLiteral("standIn"));
         QTRY_VERIFY(item("menuTitle"));
-        QVERIFY(shown("hudLayer"));
+        QVERIFY(visible("hudLayer"));
     }
 
     void theChooserWatchesIt() {
         m_view->click(item("watchBotButton"));
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = item("chooserRow:standIn")) && row->isVisible());
-        QVERIFY(shown("chooserRow:connect"));
+        QVERIFY(visible("chooserRow:connect"));
         m_view->grabAndKeep(QStringLiteral("stand-in-chooser"));
         m_view->click(row);
-        QTRY_VERIFY(shown("standInScreen"));
+        QTRY_VERIFY(visible("standInScreen"));
         QVERIFY(!m_flows->showWatchChooser());
         QVERIFY(m_flows->autoStartsBot(QStringLiteral("standIn")));
         m_flows->closeScreen(QStringLiteral("standIn"));
@@ -144,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(tab);
         m_view->click(tab);
         QCOMPARE(sheet->property("tab").toString(), QStringLiteral("Stand-in"));
-        QTRY_VERIFY(shown("standInSettings"));
+        QTRY_VERIFY(visible("standInSettings"));
         m_view->grabAndKeep(QStringLiteral("stand-in-settings"));
         m_view->click(item("doneButton"));
         QTRY_VERIFY(!item("settingsSheet"));
