@@ -24,12 +24,45 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
+// The file with every line `#include "name"` replaced by that file of the directory (itself
+// resolved the same way); none when a file is missing. Each file's line numbers start at 1 and
+// the includer's go on after an include, so that compile errors point into the right file.
+std::optional<QByteArray> resolvedFile(const QString& directory, const QString& file,
+                                       int depth = 0) {
+    constexpr int kMaxIncludeDepth = 4;
+    const auto text = readFile(directory + u'/' + file);
+    if (!text || depth > kMaxIncludeDepth) {
+        return std::nullopt;
+    }
+    QByteArray resolved;
+    const QList<QByteArray> lines = text->split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (!line.startsWith("#include \"") || !line.endsWith('"')) {
+            resolved += lines[i];
+            resolved += '\n';
+            continue;
+        }
+        // Only a file of the same directory.
+        const QString name = QString::fromUtf8(line.mid(10, line.size() - 11));
+        if (name.isEmpty() || name.contains(u'/') || name.startsWith(u'.')) {
+            return std::nullopt;
+        }
+        const auto included = resolvedFile(directory, name, depth + 1);
+        if (!included) {
+            return std::nullopt;
+        }
+        resolved += "#line 1\n" + *included + "\n#line " + QByteArray::number(i + 2) + '\n';
+    }
+    return resolved;
+}
+
 // The version line, the stage's marker, the shared declarations, then the stage's own source
 // (its line numbers start again at 1, so compile errors point into the right file).
 std::optional<QByteArray> stageSource(const QString& directory, const QString& file,
                                       bool vertexStage) {
-    const auto common = readFile(directory + QStringLiteral("/materialCommon.glsl"));
-    const auto body = readFile(directory + u'/' + file);
+    const auto common = resolvedFile(directory, QStringLiteral("materialCommon.glsl"));
+    const auto body = resolvedFile(directory, file);
     if (!common || !body) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 // Declarations shared by every stage of the ink and glass simulation. The loader puts this
-// after the version line and a stage marker (VERTEX_STAGE or FRAGMENT_STAGE).
+// after the version line and a stage marker (VERTEX_STAGE or FRAGMENT_STAGE), and puts each file
+// a line `#include "name"` names in place of that line.
 //
 // Field coordinates run like the splash positions: x to the right, y down, 0 ... 1 across the
 // view; the field's row 0 is the top of the view.
@@ -61,19 +62,7 @@ vec2 fullViewQuad() {
 #endif
 
 #ifdef FRAGMENT_STAGE
-float hash12(vec2 p) {
-    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
-    p3 += dot(p3, p3.yzx + 33.33);
-    return fract((p3.x + p3.y) * p3.z);
-}
-
-float valueNoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
-               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
-}
+#include "materialNoise.glsl"
 
 // Distance from a splash's centre in view heights.
 vec2 splashOffset(vec2 uv, vec2 centre) {
