@@ -33,6 +33,7 @@ public:
         m_manager = view->manager();
         m_window = view->window();
         m_clearColour = view->clearColour();
+        m_viewTerms = view->viewTerms();
     }
 
     void render() override {
@@ -41,7 +42,7 @@ public:
         if (m_manager && target && m_manager->attachDevice(m_window)) {
             MaterialViewFrame frame;
             frame.currentDrawable = MaterialDrawable{target->handle(), target->size()};
-            frame.currentRenderPassDescriptor = MaterialRenderPass{m_clearColour};
+            frame.currentRenderPassDescriptor = MaterialRenderPass{m_clearColour, m_viewTerms};
             drawn = m_manager->draw(frame);
         }
         if (!drawn && target) {
@@ -66,6 +67,7 @@ private:
     QPointer<MaterialSimulationManager> m_manager;
     QQuickWindow* m_window = nullptr;
     std::array<float, 4> m_clearColour{0, 0, 0, 0};
+    bool m_viewTerms = false;
 };
 
 LiquidInkView::LiquidInkView(QQuickItem* parent) : QQuickFramebufferObject(parent) {
@@ -136,8 +138,21 @@ void LiquidInkView::setIsDarkMode(bool dark) {
     Q_EMIT isDarkModeChanged();
 }
 
+void LiquidInkView::setViewTerms(bool terms) {
+    if (m_viewTerms == terms) {
+        return;
+    }
+    m_viewTerms = terms;
+    update();
+    Q_EMIT viewTermsChanged();
+}
+
+bool LiquidInkView::glassLook() const {
+    return isJadePavilion(m_environment);
+}
+
 std::array<float, 4> LiquidInkView::clearColour() const {
-    if (isJadePavilion(m_environment)) {
+    if (glassLook()) {
         return {0, 0, 0, 1};
     }
     return {0, 0, 0, 0};

@@ -6,7 +6,10 @@
 // view), while the calm glass pane is drawn a few times a second for its slow glaze.
 //
 // The ink look is transparent where there is no ink, so the plate beneath shows; the glass look
-// starts each frame from opaque black and draws the whole backdrop refracted.
+// starts each frame from opaque black and draws the whole backdrop refracted. With `viewTerms`
+// set the view holds what the look takes from the field instead, for a pass that lays it on the
+// plate (LiquidInkPlate): two pictures of the view side by side, so a view half the window's
+// height and as wide draws them at half the window's size each way.
 
 #include <QPointer>
 #include <QQuickFramebufferObject>
@@ -26,6 +29,9 @@ class LiquidInkView : public QQuickFramebufferObject {
     Q_PROPERTY(bool isDarkMode READ isDarkMode WRITE setIsDarkMode NOTIFY isDarkModeChanged)
     // Whether the view shows anything: false while a settled ink field leaves the plate bare.
     Q_PROPERTY(bool fieldShown READ fieldShown NOTIFY fieldShownChanged)
+    Q_PROPERTY(bool viewTerms READ viewTerms WRITE setViewTerms NOTIFY viewTermsChanged)
+    // Whether the environment is drawn in the glass look (else the ink look).
+    Q_PROPERTY(bool glassLook READ glassLook NOTIFY environmentChanged)
 public:
     // How often the calm glass pane is drawn again.
     static constexpr int kCalmGlassIntervalMs = 200;
@@ -39,6 +45,9 @@ public:
     bool isDarkMode() const { return m_isDarkMode; }
     void setIsDarkMode(bool dark);
     bool fieldShown() const { return m_fieldShown; }
+    bool viewTerms() const { return m_viewTerms; }
+    void setViewTerms(bool terms);
+    bool glassLook() const;
 
     // The colour a frame starts from: opaque black for the glass look, clear for ink.
     std::array<float, 4> clearColour() const;
@@ -53,6 +62,7 @@ Q_SIGNALS:
     void environmentChanged();
     void isDarkModeChanged();
     void fieldShownChanged();
+    void viewTermsChanged();
 
 protected:
     void componentComplete() override;
@@ -69,5 +79,6 @@ private:
     QMetaObject::Connection m_settledConnection;
     QString m_environment;
     bool m_isDarkMode = false;
+    bool m_viewTerms = false;
     QMetaObject::Connection m_themeConnection;
 };

@@ -229,9 +229,9 @@ void MaterialDevice::setEvents(const void* bytes, GLsizeiptr size) {
 }
 
 // The host (Qt Quick's renderer) leaves its own state behind; set every piece the passes use.
-void MaterialDevice::prepareTarget(GLuint framebuffer, QSize size) {
+void MaterialDevice::prepareTarget(GLuint framebuffer, QRect viewport) {
     m_gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    m_gl.glViewport(0, 0, size.width(), size.height());
+    m_gl.glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
     m_gl.glDisable(GL_DEPTH_TEST);
     m_gl.glDisable(GL_STENCIL_TEST);
     m_gl.glDisable(GL_SCISSOR_TEST);
@@ -253,7 +253,7 @@ void MaterialDevice::drawQuad() {
 
 void MaterialDevice::fillTexture(QOpenGLShaderProgram& program, const SimulationTexture& target,
                                  QSize size, std::optional<GLuint> source) {
-    prepareTarget(target.framebuffer, size);
+    prepareTarget(target.framebuffer, QRect(QPoint(), size));
     m_gl.glDisable(GL_BLEND);
     program.bind();
     m_gl.glActiveTexture(GL_TEXTURE1);
@@ -283,7 +283,7 @@ float MaterialDevice::fieldPeak(const SimulationTexture& field, QSize size) {
 void MaterialDevice::drawView(QOpenGLShaderProgram& program, GLuint framebuffer, QSize size,
                               const std::array<float, 4>& clearColour, GLuint field,
                               std::optional<GLuint> backdrop) {
-    prepareTarget(framebuffer, size);
+    prepareTarget(framebuffer, QRect(QPoint(), size));
     m_gl.glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     m_gl.glClear(GL_COLOR_BUFFER_BIT);
     m_gl.glEnable(GL_BLEND);
@@ -300,5 +300,25 @@ void MaterialDevice::drawView(QOpenGLShaderProgram& program, GLuint framebuffer,
     m_gl.glActiveTexture(GL_TEXTURE0);
     m_gl.glBindTexture(GL_TEXTURE_2D, 0);
     m_gl.glDisable(GL_BLEND);
+    program.release();
+}
+
+void MaterialDevice::clearTarget(GLuint framebuffer, QSize size) {
+    prepareTarget(framebuffer, QRect(QPoint(), size));
+    m_gl.glClearColor(0, 0, 0, 0);
+    m_gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void MaterialDevice::drawTerms(QOpenGLShaderProgram& program, GLuint framebuffer, QRect viewport,
+                               GLuint field) {
+    prepareTarget(framebuffer, viewport);
+    m_gl.glDisable(GL_BLEND);
+    program.bind();
+    m_gl.glActiveTexture(GL_TEXTURE1);
+    m_gl.glBindTexture(GL_TEXTURE_2D, 0);
+    m_gl.glActiveTexture(GL_TEXTURE0);
+    m_gl.glBindTexture(GL_TEXTURE_2D, field);
+    drawQuad();
+    m_gl.glBindTexture(GL_TEXTURE_2D, 0);
     program.release();
 }

@@ -7,6 +7,7 @@
 // Every call needs the device's context current on the calling thread.
 
 #include <QOpenGLExtraFunctions>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -69,11 +70,16 @@ public:
     void drawView(QOpenGLShaderProgram& program, GLuint framebuffer, QSize size,
                   const std::array<float, 4>& clearColour, GLuint field,
                   std::optional<GLuint> backdrop);
+    // Clears all of the framebuffer to nothing.
+    void clearTarget(GLuint framebuffer, QSize size);
+    // Draws the full-view quad into a part of the framebuffer as it is, without blending: the
+    // field at texture unit 0.
+    void drawTerms(QOpenGLShaderProgram& program, GLuint framebuffer, QRect viewport, GLuint field);
 
 private:
     explicit MaterialDevice(QOpenGLContext* context);
     void bindBuffers();
-    void prepareTarget(GLuint framebuffer, QSize size);
+    void prepareTarget(GLuint framebuffer, QRect viewport);
     void drawQuad();
 
     QOpenGLContext* m_context;

@@ -81,6 +81,12 @@ std::unique_ptr<QOpenGLShaderProgram>& MaterialSimulationManager::slot(Pipeline 
             return m_glassComputePipelineState;
         case Pipeline::glassRender:
             return m_glassRenderPipelineState;
+        case Pipeline::inkTerms:
+            return m_inkTermsPipelineState;
+        case Pipeline::inkBend:
+            return m_inkBendPipelineState;
+        case Pipeline::glassTerms:
+            return m_glassTermsPipelineState;
         case Pipeline::clear:
             break;
     }
@@ -451,12 +457,19 @@ void MaterialSimulationManager::buildPipelines() {
     auto glassCompute = make("simulationGrid", "glassSimulation");
     auto glassRender = make("glassVertexPassthrough", "fragmentGlass");
     auto clear = make("simulationGrid", "clearSimulationTexture");
+    // The looks' terms, for a pass that lays them on the plate.
+    auto inkTerms = make("inkVertexPassthrough", "inkTerms");
+    auto inkBend = make("inkVertexPassthrough", "inkBend");
+    auto glassTerms = make("glassVertexPassthrough", "glassTerms");
     QMutexLocker lock(&m_lock);
     m_inkComputePipelineState = std::move(inkCompute);
     m_inkRenderPipelineState = std::move(inkRender);
     m_glassComputePipelineState = std::move(glassCompute);
     m_glassRenderPipelineState = std::move(glassRender);
     m_clearPipelineState = std::move(clear);
+    m_inkTermsPipelineState = std::move(inkTerms);
+    m_inkBendPipelineState = std::move(inkBend);
+    m_glassTermsPipelineState = std::move(glassTerms);
 }
 
 void MaterialSimulationManager::makeSimulationTextures() {
@@ -498,7 +511,8 @@ void MaterialSimulationManager::releaseDevice() {
         device = std::move(m_device);
         m_commandQueue = nullptr;
         for (auto pipeline : {Pipeline::inkCompute, Pipeline::inkRender, Pipeline::glassCompute,
-                              Pipeline::glassRender, Pipeline::clear}) {
+                              Pipeline::glassRender, Pipeline::clear, Pipeline::inkTerms,
+                              Pipeline::inkBend, Pipeline::glassTerms}) {
             programs.push_back(std::move(slot(pipeline)));
         }
         textures.swap(m_simTextures);
@@ -571,25 +585,49 @@ void MaterialSimulationManager::clearTextures(quint64 request) {
 
 bool MaterialSimulationManager::encodeInkPass(const MaterialDrawable& drawable,
                                               const MaterialRenderPass& pass) {
-    return encodePass<InkUniforms>(m_inkComputePipelineState.get(), m_inkRenderPipelineState.get(),
-                                   drawable, pass, makeInkUniforms);
+    const LookPrograms programs{m_inkComputePipelineState.get(), m_inkRenderPipelineState.get(),
+                                m_inkTermsPipelineState.get(), m_inkBendPipelineState.get(), true};
+    return encodePass<InkUniforms>(programs, drawable, pass, makeInkUniforms);
 }
 
 bool MaterialSimulationManager::encodeGlassPass(const MaterialDrawable& drawable,
                                                 const MaterialRenderPass& pass) {
-    return encodePass<GlassUniforms>(
-        m_glassComputePipelineState.get(), m_glassRenderPipelineState.get(), drawable, pass,
-        [](const MaterialFrameState& state) { return makeGlassUniforms(state); });
+    const LookPrograms programs{m_glassComputePipelineState.get(), m_glassRenderPipelineState.get(),
+                                m_glassTermsPipelineState.get(), nullptr, false};
+    return encodePass<GlassUniforms>(programs, drawable, pass, [](const MaterialFrameState& state) {
+        return makeGlassUniforms(state);
+    });
+}
+
+void MaterialSimulationManager::drawViewPass(const LookPrograms& programs,
+                                             const MaterialDrawable& drawable,
+                                             const MaterialRenderPass& pass, GLuint field) {
+    if (!pass.viewTerms) {
+        m_device->drawView(*programs.render, drawable.framebuffer, drawable.size, pass.clearColour,
+                           field, m_backgroundTexture);
+        return;
+    }
+    m_device->clearTarget(drawable.framebuffer, drawable.size);
+    const int half = drawable.size.width() / 2;
+    const int height = drawable.size.height();
+    m_device->drawTerms(*programs.leftTerms, drawable.framebuffer, QRect(0, 0, half, height),
+                        field);
+    if (programs.twoHalves) {
+        m_device->drawTerms(*programs.rightTerms, drawable.framebuffer,
+                            QRect(half, 0, drawable.size.width() - half, height), field);
+    }
 }
 
 template <class Uniforms, class MakeUniforms>
-bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
-                                           QOpenGLShaderProgram* render,
+bool MaterialSimulationManager::encodePass(const LookPrograms& programs,
                                            const MaterialDrawable& drawable,
                                            const MaterialRenderPass& pass,
                                            MakeUniforms makeUniforms) {
     // Step 1: without the look's pipelines (or the field) nothing is drawn this frame.
-    if (!compute || !render || m_simTextures.size() != 2) {
+    const bool viewable = pass.viewTerms
+                              ? programs.leftTerms && (!programs.twoHalves || programs.rightTerms)
+                              : programs.render != nullptr;
+    if (!programs.compute || !viewable || m_simTextures.size() != 2) {
         return false;
     }
     // Step 2: the oldest splashes, at most a frame's worth; the rest wait for the next frames.
@@ -631,9 +669,8 @@ bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
     const int current = m_currentIdx.load();
     if (settled) {
         // A settled field is drawn as it is, without a step.
-        m_device->drawView(*render, drawable.framebuffer, drawable.size, pass.clearColour,
-                           m_simTextures[static_cast<std::size_t>(current)].texture,
-                           m_backgroundTexture);
+        drawViewPass(programs, drawable, pass,
+                     m_simTextures[static_cast<std::size_t>(current)].texture);
         return true;
     }
     if (woke || state.eventCount > 0) {
@@ -642,11 +679,10 @@ bool MaterialSimulationManager::encodePass(QOpenGLShaderProgram* compute,
     // Step 5: read the current field, write the other.
     const int next = 1 - current;
     const QSize size(kResolution, kResolution);
-    m_device->fillTexture(*compute, m_simTextures[static_cast<std::size_t>(next)], size,
+    m_device->fillTexture(*programs.compute, m_simTextures[static_cast<std::size_t>(next)], size,
                           m_simTextures[static_cast<std::size_t>(current)].texture);
     // Step 6.
-    m_device->drawView(*render, drawable.framebuffer, drawable.size, pass.clearColour,
-                       m_simTextures[static_cast<std::size_t>(next)].texture, m_backgroundTexture);
+    drawViewPass(programs, drawable, pass, m_simTextures[static_cast<std::size_t>(next)].texture);
     // Step 7: the frame is handed to the view's swap; the written field becomes current.
     m_currentIdx.store(next);
     if (state.eventCount == 0) {

@@ -43,6 +43,12 @@ struct MaterialDrawable {
 };
 struct MaterialRenderPass {
     std::array<float, 4> clearColour{0, 0, 0, 0};
+    // Draw what the look takes from the field, for a pass that lays it on the plate, instead of
+    // the finished look: the two halves of the drawable, side by side, each a picture of the
+    // whole view at half the drawable's width (inkLook.glsl, glassLook.glsl say what they hold).
+    // The drawable's size is its owner's choice: half the window's each way, say. Such a frame
+    // starts clear, whatever the clear colour.
+    bool viewTerms = false;
 };
 struct MaterialViewFrame {
     std::optional<MaterialDrawable> currentDrawable;
@@ -68,7 +74,17 @@ public:
         float intensity = 0;
     };
 
-    enum class Pipeline { inkCompute, inkRender, glassCompute, glassRender, clear };
+    // The last three draw the looks' terms for a pass that lays them on the plate.
+    enum class Pipeline {
+        inkCompute,
+        inkRender,
+        glassCompute,
+        glassRender,
+        clear,
+        inkTerms,
+        inkBend,
+        glassTerms
+    };
 
     static constexpr double kSplashRadius = 0.08;
     static constexpr double kSpiralRadius = 0.15;
@@ -171,11 +187,21 @@ private:
     void uploadBackground();
     bool encodeInkPass(const MaterialDrawable& drawable, const MaterialRenderPass& pass);
     bool encodeGlassPass(const MaterialDrawable& drawable, const MaterialRenderPass& pass);
+    // A look's programs: its step, its view in one pass, and the programs of its terms (the
+    // drawable's left half, and its right half when the look has one).
+    struct LookPrograms {
+        QOpenGLShaderProgram* compute = nullptr;
+        QOpenGLShaderProgram* render = nullptr;
+        QOpenGLShaderProgram* leftTerms = nullptr;
+        QOpenGLShaderProgram* rightTerms = nullptr;
+        bool twoHalves = false;
+    };
     // The part both passes share: take the splashes, step the field, draw the view, flip.
     template <class Uniforms, class MakeUniforms>
-    bool encodePass(QOpenGLShaderProgram* compute, QOpenGLShaderProgram* render,
-                    const MaterialDrawable& drawable, const MaterialRenderPass& pass,
-                    MakeUniforms makeUniforms);
+    bool encodePass(const LookPrograms& programs, const MaterialDrawable& drawable,
+                    const MaterialRenderPass& pass, MakeUniforms makeUniforms);
+    void drawViewPass(const LookPrograms& programs, const MaterialDrawable& drawable,
+                      const MaterialRenderPass& pass, GLuint field);
     void appendEvent(const MaterialEvent& event);  // lock held
     // Something the frames show changed: a settled field steps and draws again.
     void wake();
@@ -193,6 +219,9 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> m_glassComputePipelineState;
     std::unique_ptr<QOpenGLShaderProgram> m_glassRenderPipelineState;
     std::unique_ptr<QOpenGLShaderProgram> m_clearPipelineState;
+    std::unique_ptr<QOpenGLShaderProgram> m_inkTermsPipelineState;
+    std::unique_ptr<QOpenGLShaderProgram> m_inkBendPipelineState;
+    std::unique_ptr<QOpenGLShaderProgram> m_glassTermsPipelineState;
     std::vector<SimulationTexture> m_simTextures;
     std::atomic<int> m_currentIdx{0};
     mutable QMutex m_lock;

@@ -1,4 +1,5 @@
-// A backdrop plate with the live simulation over it, as the backdrop views stack them.
+// A backdrop plate with the live simulation on it, as the backdrop views stack them: the plate
+// on its own while the field shows nothing, the simulation's pass drawing both otherwise.
 import QtQuick
 import Divoziz.Scenery
 
@@ -8,23 +9,25 @@ Item {
     property url plate
     property string environment: "Wet Window"
     property bool dark: false
-    property alias ink: inkView
+    property alias ink: inkPlate
 
     width: 1280
     height: 720
 
     Image {
+        id: plateImage
         objectName: "plate"
         anchors.fill: parent
+        visible: !inkPlate.visible
         source: stage.plate
         fillMode: Image.PreserveAspectCrop
     }
 
-    LiquidInkView {
-        id: inkView
+    LiquidInkPlate {
+        id: inkPlate
 
-        objectName: "ink"
         anchors.fill: parent
+        plate: plateImage
         environment: stage.environment
         isDarkMode: stage.dark
     }

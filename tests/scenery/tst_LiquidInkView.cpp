@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -280,6 +281,35 @@ private Q_SLOTS:
         m_view.reset();
     }
 
+    // The passes that draw the field's terms are the manager's own GL programs: they go with the
+    // scene graph, on its thread, when the window closes, and come again with the next window.
+    void closingTheWindowReleasesThePassesOfTheTerms() {
+        Manager own(Manager::defaultShaderDirectory());
+        own.setBackgroundImage(m_plate);
+        loadStage(QStringLiteral("Wet Window"), &own);
+        own.addEvent(640, 360, kWidth, kHeight, 0.6);
+        QTRY_VERIFY(own.pendingEvents().empty());
+        waitFrames(2);
+        for (auto pipeline : {Manager::Pipeline::inkTerms, Manager::Pipeline::inkBend,
+                              Manager::Pipeline::glassTerms}) {
+            QVERIFY(own.hasPipeline(pipeline));
+        }
+        m_view.reset();
+        QVERIFY(!own.hasDevice());
+        for (auto pipeline : {Manager::Pipeline::inkTerms, Manager::Pipeline::inkBend,
+                              Manager::Pipeline::glassTerms}) {
+            QVERIFY(!own.hasPipeline(pipeline));
+        }
+        QCOMPARE(own.simulationTextureCount(), 0);
+        loadStage(QStringLiteral("Wet Window"), &own);
+        own.addEvent(640, 360, kWidth, kHeight, 0.6);
+        QTRY_VERIFY(own.pendingEvents().empty());
+        waitFrames(2);
+        QVERIFY(own.hasPipeline(Manager::Pipeline::inkTerms));
+        QVERIFY(difference(m_view->grab(), m_plate, around(QPoint(640, 360), 30)) > 5.0);
+        m_view.reset();
+    }
+
     void aLookThatCannotDrawLeavesThePlate() {
         QTemporaryDir shaders;
         for (const QString& name : QDir(Manager::defaultShaderDirectory()).entryList(QDir::Files)) {
@@ -380,6 +410,82 @@ private Q_SLOTS:
                                 .arg(stats(picture, middle).deviation)));
         QVERIFY(stats(after, middle).mean > stats(picture, middle).mean * 0.2);
         manager().setBackgroundImage(m_plate);
+    }
+
+    // The backdrop draws the field's terms at half the window's size and lays them on the plate
+    // in one pass: after the same splashes, on the game's own plates, it looks as the look drawn
+    // in one pass over the plate does, under the same veil.
+    void theComposedLookMatchesTheOnePassLook_data() {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<QString>("look");
+        QTest::newRow("ink") << "Wet Window"
+                             << "bg_mountain_1"
+                             << "traditional";
+        QTest::newRow("glass") << "Jade Pavilion"
+                               << "bg_courtyard_1"
+                               << "jadePavilion";
+    }
+    void theComposedLookMatchesTheOnePassLook() {
+        QFETCH(QString, environment);
+        QFETCH(QString, plate);
+        QFETCH(QString, look);
+        const QUrl address(QStringLiteral("qrc:/divoziz/art/%1.jpg").arg(plate));
+        const QSize size(kWidth, kHeight);
+        const QImage picture = QImage(u':' + address.path()).scaled(size);
+        QVERIFY(!picture.isNull());
+        // Both sides read the same pixels.
+        const QString picturePath = m_dir.filePath(plate + QStringLiteral(".png"));
+        QVERIFY(picture.save(picturePath));
+        Manager onePass(Manager::defaultShaderDirectory());
+        Manager composed(Manager::defaultShaderDirectory());
+        for (Manager* own : {&onePass, &composed}) {
+            own->setBackgroundImage(picture);
+        }
+        m_view = std::make_unique<ViewHarness>();
+        // The views go before their managers, whichever way the test ends.
+        const auto closeView = qScopeGuard([this] { m_view.reset(); });
+        QVERIFY(m_view->load(QUrl::fromLocalFile(QStringLiteral(
+                                 DIVOZIZ_SOURCE_DIR "/tests/scenery/InkComparisonStage.qml")),
+                             {{QStringLiteral("plate"), QUrl::fromLocalFile(picturePath)}}));
+        const auto views = m_view->root()->findChildren<LiquidInkView*>();
+        QCOMPARE(views.size(), 2);
+        for (LiquidInkView* view : views) {
+            view->setManager(view->objectName() == u"onePass" ? &onePass : &composed);
+        }
+        if (look != u"traditional") {
+            for (int i = 0; i < 2; ++i) {
+                QTest::ignoreMessage(
+                    QtInfoMsg,
+                    qPrintable(
+                        QStringLiteral("MaterialSimulationManager: Theme context switch to ") +
+                        look));
+            }
+        }
+        m_view->root()->setProperty("environment", environment);
+        QVERIFY(m_view->waitExposed());
+        QVERIFY(m_view->resize(QSize(2 * kWidth, kHeight)));
+        // Both fields take the same splashes on the same frames.
+        const QPoint splashes[] = {{320, 230}, {400, 240}, {690, 400}, {750, 440}, {930, 190}};
+        for (const QPoint at : splashes) {
+            for (Manager* own : {&onePass, &composed}) {
+                own->addEvent(at.x(), at.y(), kWidth, kHeight, 0.6);
+            }
+            waitFrames(6);
+        }
+        QTRY_VERIFY(composed.pendingEvents().empty() && onePass.pendingEvents().empty());
+        waitFrames(20);
+        const QImage both = m_view->grabAndKeep(QStringLiteral("composed-beside-one-pass-") +
+                                                environment.toLower().replace(u' ', u'-'));
+        QCOMPARE(both.size(), QSize(2 * kWidth, kHeight));
+        const QImage before = both.copy(QRect(QPoint(0, 0), size));
+        const QImage after = both.copy(QRect(QPoint(kWidth, 0), size));
+        const double mean = difference(before, after, before.rect());
+        const double near = difference(before, after, around(QPoint(560, 320), 260));
+        QVERIFY2(mean < 1.0 && near < 1.5, qPrintable(QStringLiteral("%1 over the view, %2 "
+                                                                     "around the splashes")
+                                                          .arg(mean)
+                                                          .arg(near)));
     }
 
     void darkModeInkStillShows() {

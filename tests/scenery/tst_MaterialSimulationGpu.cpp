@@ -153,13 +153,20 @@ private Q_SLOTS:
     void attachingBuildsEveryPipelineAndBothTextures() {
         auto manager = attachedManager();
         QVERIFY(manager->hasDevice());
-        for (auto p : {Pipeline::inkCompute, Pipeline::inkRender, Pipeline::glassCompute,
-                       Pipeline::glassRender, Pipeline::clear}) {
+        const Pipeline every[] = {Pipeline::inkCompute,   Pipeline::inkRender,
+                                  Pipeline::glassCompute, Pipeline::glassRender,
+                                  Pipeline::clear,        Pipeline::inkTerms,
+                                  Pipeline::inkBend,      Pipeline::glassTerms};
+        for (auto p : every) {
             QVERIFY2(manager->hasPipeline(p), qPrintable(QString::number(int(p))));
         }
         QCOMPARE(manager->simulationTextureCount(), 2);
         QVERIFY(manager->needsClear());
         manager->releaseDevice();
+        for (auto p : every) {
+            QVERIFY2(!manager->hasPipeline(p), qPrintable(QString::number(int(p))));
+        }
+        QCOMPARE(manager->simulationTextureCount(), 0);
     }
 
     // The host and the shaders must agree byte for byte, or every value lands in the wrong place.
@@ -184,6 +191,10 @@ private Q_SLOTS:
             << int(Pipeline::glassCompute) << "GlassUniforms" << glass << glassOffsets;
         QTest::newRow("glass view")
             << int(Pipeline::glassRender) << "GlassUniforms" << glass << glassOffsets;
+        QTest::newRow("ink terms") << int(Pipeline::inkTerms) << "InkUniforms" << ink << inkOffsets;
+        QTest::newRow("ink bend") << int(Pipeline::inkBend) << "InkUniforms" << ink << inkOffsets;
+        QTest::newRow("glass terms")
+            << int(Pipeline::glassTerms) << "GlassUniforms" << glass << glassOffsets;
     }
     void uniformBlocksMatchTheHostLayout() {
         QFETCH(int, pipeline);

@@ -2,7 +2,7 @@ import QtQuick
 import Divoziz.Scenery
 
 // The backdrop of the current room: the plate picture filling the window, the live ink or
-// glass simulation over it while `animated` is set, and the neon overlay in the Neon Dynasty.
+// glass simulation on it while `animated` is set, and the neon overlay in the Neon Dynasty.
 // It takes no pointer input.
 Item {
     id: backdrop
@@ -46,13 +46,16 @@ Item {
     }
 
     // The plate, and the plate with the dimming already laid on it: drawn in one pass while no
-    // layer between the plate and the dimming shows.
+    // layer between the plate and the dimming shows. While the simulation shows, the plate is
+    // drawn by the simulation's own pass, with the ink or the glass and the dimming on it.
     Image {
+        id: plateImage
         objectName: "plate"
         anchors.fill: parent
-        visible: backdrop.overlaysShown || backdrop.dimming <= 0
+        visible: !backdrop.composed && (neonOverlay.visible || backdrop.dimming <= 0)
         fillMode: Image.PreserveAspectCrop
-        smooth: !backdrop.texelForPixel
+        // The simulation's pass reads it between texels where the water bends it.
+        smooth: !backdrop.texelForPixel || backdrop.composed
         sourceSize: backdrop.decodeSize
         source: backdrop.decodeSize.width > 0 ? SceneryArt.plateUrl(backdrop.vm.currentBackground)
                                               : ""
@@ -60,7 +63,7 @@ Item {
     Image {
         objectName: "dimmedPlate"
         anchors.fill: parent
-        visible: !backdrop.overlaysShown && backdrop.dimming > 0
+        visible: !backdrop.composed && !neonOverlay.visible && backdrop.dimming > 0
         fillMode: Image.PreserveAspectCrop
         smooth: !backdrop.texelForPixel
         sourceSize: backdrop.decodeSize
@@ -76,31 +79,33 @@ Item {
         objectName: "simulation"
         anchors.fill: parent
         active: backdrop.animated
-        sourceComponent: LiquidInkView {
-            // A settled ink field leaves the plate bare: nothing to lay over it.
-            visible: fieldShown
+        // A settled ink field leaves the plate bare: it hides, and the plate is drawn alone.
+        sourceComponent: LiquidInkPlate {
+            plate: plateImage
             manager: MaterialSimulationManager
             environment: backdrop.vm.currentEnvironmentName
             isDarkMode: backdrop.isDarkMode
+            dimming: backdrop.dimming
         }
     }
+    // The simulation draws the plate, its look and the dimming.
+    readonly property bool composed: simulation.item !== null && simulation.item.visible
 
+    // Its light is added, so over the simulation, which has dimmed the plate already, it is laid
+    // as dimmed as the veil would have made it.
     NeonDynastyView {
         id: neonOverlay
         objectName: "neonOverlay"
         anchors.fill: parent
         visible: backdrop.environment === 2
         screenSize: backdrop.screenSize
-        opacity: 0.16
+        opacity: backdrop.composed ? 0.16 * (1 - backdrop.dimming) : 0.16
     }
 
-    // The layers between the plate and the dimming.
-    readonly property bool overlaysShown: neonOverlay.visible
-                                          || (simulation.item !== null && simulation.item.visible)
     Rectangle {
         objectName: "dimming"
         anchors.fill: parent
-        visible: backdrop.overlaysShown && backdrop.dimming > 0
+        visible: !backdrop.composed && neonOverlay.visible && backdrop.dimming > 0
         color: Qt.rgba(0, 0, 0, backdrop.dimming)
     }
 }
