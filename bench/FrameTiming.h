@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -109,15 +110,22 @@ inline void reportFrameWork(benchmark::State& state, std::vector<double>& work) 
 
 // The screen left alone for two seconds after its frames, drawing only what its own clocks ask
 // for (the weather, say): "rest_cpu_pct", the processor time of the whole process in that time
-// as a share of one core.
-inline void reportRest(benchmark::State& state) {
+// as a share of one core, and "rest_fps", the frames it drew a second meanwhile.
+inline void reportRest(benchmark::State& state, QQuickWindow& window) {
     QEventLoop rest;
     QTimer::singleShot(2000, &rest, &QEventLoop::quit);
+    QAtomicInt frames;
+    const QMetaObject::Connection counting = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&frames] { frames.ref(); },
+        Qt::DirectConnection);
     QElapsedTimer wall;
     const double cpu = processCpuMs();
     wall.start();
     rest.exec();
-    state.counters["rest_cpu_pct"] = 100.0 * (processCpuMs() - cpu) / wall.elapsed();
+    const double elapsed = static_cast<double>(wall.elapsed());
+    QObject::disconnect(counting);
+    state.counters["rest_cpu_pct"] = 100.0 * (processCpuMs() - cpu) / elapsed;
+    state.counters["rest_fps"] = 1000.0 * frames.loadAcquire() / elapsed;
 }
 
 // Times every iteration's frame (with `beforeFrame(frame)` run first, untimed) and reports the
@@ -146,7 +154,7 @@ void measureFrames(benchmark::State& state, QQuickWindow& window, BeforeFrame be
     }
     reportFrameTimes(state, times, floor);
     reportFrameWork(state, work);
-    reportRest(state);
+    reportRest(state, window);
     // DIVOZIZ_GRAB_DIR keeps the last frame of every case (numbered in the run's order), to
     // compare what two builds draw.
     static int grabbed = 0;

@@ -1,7 +1,9 @@
 // What the ink and glass simulation itself costs a frame, without Qt Quick: one step of the
 // 512 x 512 field and the view pass at 1280 x 720 into a framebuffer, fed splashes as a game
 // makes them at 120 frames a second; the counters give the median and 99th-percentile frame in
-// milliseconds. The whole screen with the simulation on is BM_ConnectFramesWithInk in
+// milliseconds. The *Terms cases draw what the backdrop's pass takes from the field instead of
+// the finished view: two pictures of half the window's size side by side (the glass needs only
+// the first). The whole screen with the simulation on is BM_ConnectFramesWithInk in
 // connect_frames_bench. Also: turning a backdrop plate into the simulation's picture, done once
 // per room change on the main thread.
 
@@ -41,7 +43,8 @@ QImage makePlate(int width, int height) {
     return plate;
 }
 
-void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType theme) {
+void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType theme,
+              bool terms = false) {
     QOpenGLContext context;
     QOffscreenSurface surface;
     if (!context.create()) {
@@ -53,7 +56,9 @@ void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType t
     context.makeCurrent(&surface);
     // The view pass at the window's size, or at a share of it (the argument: its width).
     const int width = static_cast<int>(state.range(0));
-    QOpenGLFramebufferObject target(QSize(width, width * kHeight / kWidth));
+    const int height = width * kHeight / kWidth;
+    QOpenGLFramebufferObject target(terms ? QSize(2 * (width / 2), height / 2)
+                                          : QSize(width, height));
     auto& clock = Scheduler::install(std::make_unique<VirtualScheduler>());
     MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
     manager.setCurrentTheme(theme);
@@ -64,7 +69,7 @@ void runDraws(benchmark::State& state, MaterialSimulationManager::MaterialType t
     }
     MaterialViewFrame frame;
     frame.currentDrawable = MaterialDrawable{target.handle(), target.size()};
-    frame.currentRenderPassDescriptor = MaterialRenderPass{};
+    frame.currentRenderPassDescriptor = MaterialRenderPass{{0, 0, 0, 0}, terms};
     std::vector<double> frames;
     int index = 0;
     for (auto _ : state) {
@@ -95,6 +100,13 @@ void BM_SimulationFrame_Glass(benchmark::State& state) {
     runDraws(state, MaterialSimulationManager::MaterialType::jadePavilion);
 }
 
+void BM_SimulationTerms_Ink(benchmark::State& state) {
+    runDraws(state, MaterialSimulationManager::MaterialType::traditional, true);
+}
+void BM_SimulationTerms_Glass(benchmark::State& state) {
+    runDraws(state, MaterialSimulationManager::MaterialType::jadePavilion, true);
+}
+
 void BM_SetBackgroundImage(benchmark::State& state) {
     const QImage plate = makePlate(2560, 1440);
     MaterialSimulationManager manager(MaterialSimulationManager::defaultShaderDirectory());
@@ -105,18 +117,20 @@ void BM_SetBackgroundImage(benchmark::State& state) {
 
 }  // namespace
 
+// The view pass at the window's width; for the terms, what a window of that width takes.
+void windowWidth(benchmark::internal::Benchmark* run) {
+    run->Arg(kWidth)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 // The view pass at the window's width, half of it and a quarter: what the step costs and what the
 // view pass costs at each size.
 void threeViewSizes(benchmark::internal::Benchmark* run) {
-    run->Arg(kWidth)
-        ->Arg(kWidth / 2)
-        ->Arg(kWidth / 4)
-        ->Iterations(600)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    windowWidth(run);
+    run->Arg(kWidth / 2)->Arg(kWidth / 4);
 }
 BENCHMARK(BM_SimulationFrame_Ink)->Apply(threeViewSizes);
 BENCHMARK(BM_SimulationFrame_Glass)->Apply(threeViewSizes);
+BENCHMARK(BM_SimulationTerms_Ink)->Apply(windowWidth);
+BENCHMARK(BM_SimulationTerms_Glass)->Apply(windowWidth);
 BENCHMARK(BM_SetBackgroundImage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
