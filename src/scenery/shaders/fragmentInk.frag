@@ -12,6 +12,11 @@ out vec4 fragColor;
 void main() {
     vec2 uv = viewUV + ink.parallaxOffset;
     InkTerms t = inkFieldTerms(fieldTexture, uv, ink.resolution, ink.maxZ, ink.time);
+    // Most of the view is usually clean paper: clear at once.
+    if (t.base <= 0.0 && t.wet <= 0.0) {
+        fragColor = vec4(0.0);
+        return;
+    }
     vec4 paper = texture(backdropTexture, uv + t.bend);
     vec4 look = inkFinish(t, inkTooth(uv), paper, ink.isDarkMode != 0);
     // The blend multiplies alpha by itself; its square root makes the layer a plain

@@ -48,7 +48,11 @@ GlassTerms glassFieldTerms(sampler2D field, vec2 uv, vec2 resolution, float maxZ
 }
 
 // The picture through the pane at the point: its three colours read where the pane bends each.
+// Where the pane lies calm (most of it, most of the time) one read serves all three.
 vec3 glassScene(sampler2D picture, vec2 uv, vec2 offset) {
+    if (all(lessThan(abs(offset), vec2(1e-6)))) {
+        return texture(picture, uv).rgb;
+    }
     return vec3(texture(picture, uv + offset * 1.08).r, texture(picture, uv + offset).g,
                 texture(picture, uv + offset * 0.92).b);
 }
