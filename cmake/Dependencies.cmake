@@ -53,12 +53,36 @@ function(divoziz_record_folder target)
     endif()
 endfunction()
 
-# The folder of src/ a QML module is built in, for the import check (divoziz_qml_module calls this).
-function(divoziz_record_qml_module uri)
+# The folder of src/ a QML module is built in, for the import check, and the Qt modules its views
+# may import (divoziz_qml_module calls this).
+function(divoziz_record_qml_module uri qt_imports)
     divoziz_current_folder(folder)
     if(folder)
         set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_MODULES "${uri}=${folder}")
+        set_property(GLOBAL PROPERTY DIVOZIZ_QT_IMPORTS_${folder} ${qt_imports})
     endif()
+endfunction()
+
+# The URIs of the QML modules (made so far) of the folders `folder` may use, the temporary edges
+# included: what its QML module depends on.
+function(divoziz_usable_qml_modules folder out)
+    get_property(modules GLOBAL PROPERTY DIVOZIZ_QML_MODULES)
+    set(usable "")
+    if(folder)
+        get_property(uses GLOBAL PROPERTY DIVOZIZ_USES_${folder})
+        get_property(for_now GLOBAL PROPERTY DIVOZIZ_FOR_NOW_${folder})
+        get_property(for_now_imports GLOBAL PROPERTY DIVOZIZ_FOR_NOW_IMPORTS_${folder})
+        foreach(module IN LISTS modules)
+            string(REGEX REPLACE "^([^=]+)=(.+)$" "\\1;\\2" pair "${module}")
+            list(GET pair 0 uri)
+            list(GET pair 1 to)
+            if("ALL" IN_LIST uses OR to IN_LIST uses OR to IN_LIST for_now
+                    OR to IN_LIST for_now_imports)
+                list(APPEND usable ${uri})
+            endif()
+        endforeach()
+    endif()
+    set(${out} "${usable}" PARENT_SCOPE)
 endfunction()
 
 # Run once every folder is added: writes the table the build-time scan reads, scans the sources,
@@ -76,7 +100,8 @@ function(divoziz_check_dependencies)
         get_property(DIVOZIZ_FOR_NOW_${folder} GLOBAL PROPERTY DIVOZIZ_FOR_NOW_${folder})
         get_property(DIVOZIZ_FOR_NOW_IMPORTS_${folder}
             GLOBAL PROPERTY DIVOZIZ_FOR_NOW_IMPORTS_${folder})
-        foreach(list USES FOR_NOW FOR_NOW_IMPORTS)
+        get_property(DIVOZIZ_QT_IMPORTS_${folder} GLOBAL PROPERTY DIVOZIZ_QT_IMPORTS_${folder})
+        foreach(list USES FOR_NOW FOR_NOW_IMPORTS QT_IMPORTS)
             string(APPEND table
                 "set(DIVOZIZ_${list}_${folder} \"${DIVOZIZ_${list}_${folder}}\")\n")
         endforeach()

@@ -10,6 +10,7 @@
 #   DIVOZIZ_FOR_NOW_<folder>      the folders it uses for now, until their edges are gone
 #   DIVOZIZ_FOR_NOW_IMPORTS_<folder>  the folders whose QML modules it imports for now
 #   DIVOZIZ_QML_MODULES           "<URI>=<folder>" for every QML module of src/
+#   DIVOZIZ_QT_IMPORTS_<folder>   the Qt modules its QML module declares its views import
 
 if(CMAKE_SCRIPT_MODE_FILE)
     cmake_minimum_required(VERSION 3.24)
@@ -45,7 +46,7 @@ function(divoziz_scan_dependencies failures met)
         divoziz_scanned_files(${from} files)
         foreach(file IN LISTS files)
             file(STRINGS ${file} lines
-                REGEX "^[ \t]*(#[ \t]*include[ \t]*[\"<][a-z-]+/|\\.?import[ \t]+Divoziz\\.)")
+                REGEX "^[ \t]*(#[ \t]*include[ \t]*[\"<][a-z-]+/|\\.?import[ \t]+(Divoziz|Qt))")
             foreach(line IN LISTS lines)
                 if(line MATCHES "#[ \t]*include[ \t]*[\"<](([a-z-]+)/[^\">]*)")
                     set(kind include)
@@ -70,6 +71,14 @@ function(divoziz_scan_dependencies failures met)
                         list(APPEND found "${shown} imports ${uri}, which no folder of src/ builds")
                         continue()
                     endif()
+                elseif(line MATCHES "import[ \t]+(Qt[A-Za-z0-9]*(\\.[A-Za-z0-9]+)*)")
+                    # A Qt module is declared by the importing folder's QML module.
+                    if(NOT CMAKE_MATCH_1 IN_LIST DIVOZIZ_QT_IMPORTS_${from})
+                        file(RELATIVE_PATH shown ${DIVOZIZ_SOURCE_ROOT} ${file})
+                        list(APPEND found "${shown} imports ${CMAKE_MATCH_1}, which the QT_IMPORTS \
+of the divoziz_qml_module in src/${from} do not name")
+                    endif()
+                    continue()
                 else()
                     continue()
                 endif()

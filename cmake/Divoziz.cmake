@@ -34,14 +34,22 @@ function(divoziz_rules_library target)
 endfunction()
 
 # A static QML module whose plugin the application and the view tests import.
-# Usage: divoziz_qml_module(target URI Divoziz.X [SOURCES ...] [QML_FILES ...] [RESOURCES ...])
+# Usage: divoziz_qml_module(target URI Divoziz.X [QT_IMPORTS QtQuick ...] [SOURCES ...]
+#            [QML_FILES ...] [SINGLETONS ...] [RESOURCES ...])
+# QT_IMPORTS names every Qt module its views import (the dependency check holds it to that). The
+# module depends on the QML modules of every folder its divoziz_subsystem line lets it use, so that
+# qmllint and the other tools resolve the types its views and its C++ types take from them. The Qt
+# modules stay out of that list: with them, Qt 6.4 builds a Connect board whose resting tiles never
+# go to the batched layers (the board view test shows it).
 function(divoziz_qml_module target)
-    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;SINGLETONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;RESOURCES;SINGLETONS;QT_IMPORTS" ${ARGN})
     foreach(file IN LISTS ARG_SINGLETONS)
         set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     endforeach()
     string(REPLACE "." "" class "${ARG_URI}")
     string(REPLACE "." "/" uri_path "${ARG_URI}")
+    divoziz_current_folder(folder)
+    divoziz_usable_qml_modules("${folder}" usable)
     qt_add_library(${target} STATIC)
     qt_add_qml_module(${target}
         URI ${ARG_URI}
@@ -50,6 +58,7 @@ function(divoziz_qml_module target)
         OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
         PLUGIN_TARGET ${target}_qmlplugin
         CLASS_NAME ${class}Plugin
+        DEPENDENCIES ${usable}
         SOURCES ${ARG_SOURCES}
         QML_FILES ${ARG_QML_FILES} ${ARG_SINGLETONS}
         RESOURCES ${ARG_RESOURCES})
@@ -57,7 +66,7 @@ function(divoziz_qml_module target)
     divoziz_strict(${target})
     set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGINS ${target}_qmlplugin)
     set_property(GLOBAL APPEND PROPERTY DIVOZIZ_QML_PLUGIN_CLASSES ${class}Plugin)
-    divoziz_record_qml_module(${ARG_URI})
+    divoziz_record_qml_module(${ARG_URI} "${ARG_QT_IMPORTS}")
 endfunction()
 
 # Writes a header that imports every static QML plugin registered so far.

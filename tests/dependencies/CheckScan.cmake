@@ -13,7 +13,9 @@ set(expected
     "src/low/Low.h includes high/High.h: low may not use high"
     "src/high/High.h includes side/Side.h: high may not use side"
     "src/side/qml/SideView.qml imports Divoziz.High: side may not use high"
-    "src/side/qml/SideView.qml imports Divoziz.Gone, which no folder of src/ builds")
+    "src/side/qml/SideView.qml imports Divoziz.Gone, which no folder of src/ builds"
+    "src/side/qml/SideView.qml imports QtQuick.Shapes, which the QT_IMPORTS of the \
+divoziz_qml_module in src/side do not name")
 foreach(line IN LISTS expected)
     string(FIND "${output}" "${line}" at)
     if(at EQUAL -1)
