@@ -841,7 +841,7 @@ private Q_SLOTS:
             elapsed >= 1450 && elapsed < second + 1450,
             qPrintable(QStringLiteral("%1 ms, second change at %2 ms").arg(elapsed).arg(second)));
         // Accept without an action does nothing; with REVIEW TABLE given, it leads the row.
-        card->setProperty("onAcceptRematch", QVariant());
+        card->setProperty("acceptRematchHandler", QVariant());
         m_view->click(item(QStringLiteral("acceptRematchButton")));
         QVERIFY(actions().isEmpty());
     }

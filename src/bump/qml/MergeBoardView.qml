@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Bump
@@ -96,7 +97,7 @@ Item {
             required property bool dying
             required property bool merged
             required property bool fresh
-            property Item view: null
+            property MergeBoardTileView view: null
 
             onCellIndexChanged: if (view) view.cellIndex = cellIndex
             onDyingChanged: if (view) view.dying = dying

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Bump
@@ -75,7 +76,7 @@ Item {
             model: line.hasLevel && !line.isTop ? ["tile", "+", "tile", "→", "next"] : []
             Item {
                 required property string modelData
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: modelData === "tile" || modelData === "next" ? picture.width : sign.implicitWidth
                 height: modelData === "tile" || modelData === "next" ? picture.height : sign.implicitHeight
                 MergeTileFace {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Divoziz.Foundation
@@ -44,7 +45,7 @@ Item {
                     model: MergeMetrics.levelsOfSuit(suitColumn.suit)
                     LadderTile {
                         required property int modelData
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         level: modelData
                         best: strip.best
                         goal: strip.goal

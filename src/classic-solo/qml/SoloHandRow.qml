@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Divoziz.Foundation
@@ -11,7 +12,7 @@ import Divoziz.ClassicSolo
 Item {
     id: handRow
 
-    required property var game
+    required property SoloGameModel game
     // The height of a hand tile.
     property real tile: 93.67
     // The screen's hint switch: the recommended tile is marked while it is on.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
@@ -11,7 +12,7 @@ import "internal"
 Column {
     id: area
 
-    required property var game
+    required property SoloGameModel game
     property real tile: 93.67
     property bool interactive: true
     property real renderScale: 1
@@ -92,7 +93,7 @@ Column {
                 objectName: "declaredKong"
                 required property var modelData
                 readonly property real tileSize: SoloLook.declaredKongTileHeight(area.tile)
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: four.implicitWidth + 6
                 height: four.implicitHeight + 6
                 radius: 6
@@ -119,7 +120,7 @@ Column {
                 id: offer
                 objectName: "kongOffer"
                 required property var modelData
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 height: 40
                 horizontalPadding: 14
                 fill: Theme.systemPurple

@@ -257,10 +257,10 @@ Item {
             opponentName: view.duel.opponentName
             isOnline: view.online
             rematchTimedOut: view.duel.rematchTimedOut
-            onPlayAgain: () => view.playAgain()
-            onAcceptRematch: () => view.acceptFromResult()
-            onDeclineRematch: () => view.declineFromResult()
-            onMenu: () => view.menuFromResult()
+            playAgainHandler: () => view.playAgain()
+            acceptRematchHandler: () => view.acceptFromResult()
+            declineRematchHandler: () => view.declineFromResult()
+            menuHandler: () => view.menuFromResult()
             overlayStyle: false
             // Clear of the top bar, with the same room below.
             fitMargin: 6 + 60 + 8

@@ -240,10 +240,10 @@ Item {
                     isOnline: false
                     rematchState: "idle"
                     rematchTimedOut: false
-                    onPlayAgain: () => view.playAgain()
-                    onMenu: () => view.leave()
+                    playAgainHandler: () => view.playAgain()
+                    menuHandler: () => view.leave()
                     overlayStyle: true
-                    onReview: () => view.cardShown = false
+                    reviewHandler: () => view.cardShown = false
                 }
             }
         }

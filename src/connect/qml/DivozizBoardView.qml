@@ -10,7 +10,7 @@ import "internal"
 Item {
     id: board
 
-    required property var vm
+    required property DivozizViewModel vm
     property ParticleBridge particleBridge: null
     // How much of the match line is drawn, 0 to 1; the embedding screen may bind it.
     property real qiTrimEnd: 0
@@ -186,7 +186,7 @@ Item {
                     readonly property bool interactive: !model.isEmpty && !model.isCovered
                     // Set by the pointer; cleared by the view once it has settled again.
                     property bool settling: false
-                    readonly property Item view: viewLoader.item
+                    readonly property TileView view: viewLoader.item as TileView
                     readonly property bool isHovering: view !== null && view.isHovering
                     readonly property bool drawnByLayer: view === null || (batch.drawing && view.atRest)
                     // A click on a live, uncovered tile, handed on to the model.
@@ -281,7 +281,11 @@ Item {
                         }
                     }
 
-                    TileHitArea { tile: cell }
+                    TileHitArea {
+                        interactive: cell.interactive
+                        onTileTapped: cell.handleTap()
+                        onTileHovered: (active, px, py) => cell.handleHover(active, px, py)
+                    }
                 }
             }
 

@@ -163,7 +163,9 @@ Item {
 
     TileHitArea {
         objectName: "hitArea"
-        tile: tileView
+        interactive: tileView.interactive
         enabled: tileView.handlesPointer
+        onTileTapped: tileView.handleTap()
+        onTileHovered: (active, px, py) => tileView.handleHover(active, px, py)
     }
 }

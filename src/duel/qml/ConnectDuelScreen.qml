@@ -15,9 +15,9 @@ Item {
     property var spectate: null
     property ParticleBridge particleBridge: null
     // Close the screen; back to the duel lobby; the balance is too low for another duel.
-    property var onClose: null
-    property var onBackToLobby: null
-    property var onDuelBlockedByOrbs: null
+    property var closeHandler: null
+    property var backToLobbyHandler: null
+    property var duelBlockedByOrbsHandler: null
 
     readonly property bool watching: !!spectate && spectate.isActive
     readonly property alias raceScreen: race
@@ -30,7 +30,7 @@ Item {
         if (spectate)
             spectate.stop()
         duelManager.leaveDuel()
-        call(onClose)
+        call(closeHandler)
     }
 
     DuelBoardView {
@@ -38,9 +38,9 @@ Item {
         anchors.fill: parent
         duelManager: duelScreen.duelManager
         particleBridge: duelScreen.particleBridge
-        onBack: () => duelScreen.leave()
-        onBackToLobby: () => duelScreen.call(duelScreen.onBackToLobby)
-        onDuelBlockedByOrbs: () => duelScreen.call(duelScreen.onDuelBlockedByOrbs)
+        backHandler: () => duelScreen.leave()
+        backToLobbyHandler: () => duelScreen.call(duelScreen.backToLobbyHandler)
+        duelBlockedByOrbsHandler: () => duelScreen.call(duelScreen.duelBlockedByOrbsHandler)
     }
 
     Item {
@@ -57,7 +57,7 @@ Item {
             anchors.bottomMargin: 24
             controller: duelScreen.spectate
             duel: duelScreen.duelManager
-            onStop: () => duelScreen.leave()
+            stopHandler: () => duelScreen.leave()
             // In recording mode the bar fades with the resting pointer; Esc still stops.
             opacity: AppEnvironment.recordingChromeHidden ? 0 : 1
             enabled: opacity > 0.5

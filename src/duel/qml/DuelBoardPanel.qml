@@ -15,7 +15,7 @@ Item {
     id: panel
     objectName: "duelBoardPanel"
 
-    required property var board
+    required property DivozizViewModel board
     property ParticleBridge particleBridge: null
     property bool interactive: true
     // π × seconds since 1 January 2001, 00:00 UTC; only moves while fogged.

@@ -19,11 +19,11 @@ Item {
     property ParticleBridge botParticles: ParticleBridge {}
     property size screenSize: Qt.size(width, height)
     // Leave the race screen.
-    property var onBack: null
+    property var backHandler: null
     // Back to the Connect duel lobby, or null.
-    property var onBackToLobby: null
+    property var backToLobbyHandler: null
     // The balance is too low for another duel, or null.
-    property var onDuelBlockedByOrbs: null
+    property var duelBlockedByOrbsHandler: null
     // The Orb ledger and the sound service; tests may put stand-ins in.
     property var economy: EconomyManager
     property var sound: SoundManager
@@ -60,7 +60,7 @@ Item {
         return !!transport && !!transport.isConnected
     }
     function backOrLobby() {
-        call(typeof onBackToLobby === "function" ? onBackToLobby : onBack)
+        call(typeof backToLobbyHandler === "function" ? backToLobbyHandler : backHandler)
     }
 
     // The card's actions.
@@ -80,14 +80,14 @@ Item {
             return
         }
         duelManager.leaveDuel()
-        call(onBack)
-        call(onDuelBlockedByOrbs)
+        call(backHandler)
+        call(duelBlockedByOrbsHandler)
     }
     function acceptRematchAction() {
         if (economy.orbBalance < economy.duelFee) {
             duelManager.declineRematch()
             backOrLobby()
-            call(onDuelBlockedByOrbs)
+            call(duelBlockedByOrbsHandler)
             return
         }
         duelManager.acceptRematch()
@@ -99,11 +99,11 @@ Item {
     function backAction() {
         if (online)
             duelManager.declineRematch()
-        call(onBack)
+        call(backHandler)
     }
     function quitAction() {
         duelManager.leaveDuel()
-        call(onBack)
+        call(backHandler)
     }
     function toggleSoundAction() {
         // Through the sound service's own switches, so every bar shows the same state.
@@ -277,10 +277,10 @@ Item {
                                 ? qsTranslate("duel", "Your opponent left the race.") : null
                 rematchState: screen.resultMode ? screen.resultMode.rematch : "idle"
                 rematchTimedOut: screen.duelManager.rematchTimedOut
-                onPlayAgain: () => screen.playAgainAction()
-                onAcceptRematch: () => screen.acceptRematchAction()
-                onDeclineRematch: () => screen.declineRematchAction()
-                onMenu: () => screen.backAction()
+                playAgainHandler: () => screen.playAgainAction()
+                acceptRematchHandler: () => screen.acceptRematchAction()
+                declineRematchHandler: () => screen.declineRematchAction()
+                menuHandler: () => screen.backAction()
                 settingsTab: "Connect"
                 overlayStyle: false
             }

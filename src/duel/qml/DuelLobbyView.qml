@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -25,9 +26,9 @@ Item {
     // The game the nearby transport advertises: "connect" or "solo".
     property string game: "connect"
     // function(level), function(), function().
-    property var onBot: null
-    property var onStartLocal: null
-    property var onCancel: null
+    property var botHandler: null
+    property var startLocalHandler: null
+    property var cancelHandler: null
     // Edited by the slider; the first value is the caller's.
     property real botLevel: 5
     property var economy: EconomyManager
@@ -60,8 +61,8 @@ Item {
             sound.playEffect(2)
             return
         }
-        call(onBot, level)
-        call(onStartLocal)
+        call(botHandler, level)
+        call(startLocalHandler)
     }
     function invite(peerId) {
         if (multipeer)
@@ -76,7 +77,7 @@ Item {
             gc.cancelMatchmaking()
         if (multipeer)
             multipeer.disconnect()
-        call(onCancel)
+        call(cancelHandler)
     }
 
     // Discovery runs exactly while the lobby shows; a connected session outlives it.
@@ -199,6 +200,7 @@ Item {
                 Repeater {
                     model: lobby.invitations
                     delegate: LobbyRow {
+                        id: inviteRow
                         required property var modelData
                         objectName: "challenger:" + modelData.peerId
                         Layout.fillWidth: true
@@ -226,7 +228,7 @@ Item {
                             MouseArea {
                                 anchors.fill: parent
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: lobby.accept(modelData.peerId)
+                                onClicked: lobby.accept(inviteRow.modelData.peerId)
                             }
                         }
                     }
@@ -260,6 +262,7 @@ Item {
                 Repeater {
                     model: lobby.matchedName === "" ? lobby.nearbyPeers : []
                     delegate: LobbyRow {
+                        id: peerRow
                         required property var modelData
                         objectName: "nearbyPeer:" + modelData.peerId
                         Layout.fillWidth: true

@@ -10,15 +10,15 @@ Rectangle {
     required property var controller
     // Observed so that the bar follows the duel; nothing is read from it.
     property var duel: null
-    property var onStop: null
+    property var stopHandler: null
 
     readonly property bool betweenMatches: !!controller && controller.isBetweenMatches
     readonly property color primary: Qt.rgba(0.08, 0.06, 0.05, 0.92)
     readonly property color secondary: Qt.rgba(0.15, 0.12, 0.1, 0.55)
 
     function stop() {
-        if (typeof onStop === "function")
-            onStop()
+        if (typeof stopHandler === "function")
+            stopHandler()
     }
 
     width: row.implicitWidth + 48

@@ -29,16 +29,16 @@ Item {
     // "idle", "waiting" (we asked for a rematch) or "received" (the opponent asked).
     property string rematchState: "idle"
     property bool rematchTimedOut: false
-    property var onPlayAgain: null
-    property var onAcceptRematch: null
-    property var onDeclineRematch: null
-    property var onMenu: null
+    property var playAgainHandler: null
+    property var acceptRematchHandler: null
+    property var declineRematchHandler: null
+    property var menuHandler: null
     // The settings tab SETTINGS opens: "Connect", or "Classic" at the Classic tables.
     property string settingsTab: "Connect"
     // The compact card: only the winning side's line.
     property bool overlayStyle: false
     // REVIEW TABLE exists only with this action.
-    property var onReview: null
+    property var reviewHandler: null
     // What the card keeps clear above and below it (the screen's bar): see ResultScreen.
     property real fitMargin: 0
 
@@ -169,9 +169,9 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "idle"
                     tab: card.settingsTab
-                    lead: typeof card.onReview === "function" ? reviewButton : null
-                    onPlayAgain: card.call(card.onPlayAgain)
-                    onMenu: card.call(card.onMenu)
+                    lead: typeof card.reviewHandler === "function" ? reviewButton : null
+                    onPlayAgain: card.call(card.playAgainHandler)
+                    onMenu: card.call(card.menuHandler)
                 }
 
                 // Waiting for the opponent's answer.
@@ -189,7 +189,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "waiting"
                     text: qsTranslate("foundation", "Cancel")
-                    onClicked: card.call(card.onMenu)
+                    onClicked: card.call(card.menuHandler)
                 }
 
                 // The opponent asks.
@@ -208,14 +208,14 @@ Item {
                     visible: card.rematchState === "received"
                     text: qsTranslate("foundation", "Accept")
                     tint: Theme.lacquerRed
-                    onClicked: card.call(card.onAcceptRematch)
+                    onClicked: card.call(card.acceptRematchHandler)
                 }
                 TextButton {
                     objectName: "declineRematchButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: card.rematchState === "received"
                     text: qsTranslate("foundation", "Decline")
-                    onClicked: card.call(card.onDeclineRematch)
+                    onClicked: card.call(card.declineRematchHandler)
                 }
             }
         }
@@ -227,7 +227,7 @@ Item {
             objectName: "reviewTableButton"
             text: qsTranslate("foundation", "REVIEW TABLE")
             tint: Theme.jadeGreen
-            onClicked: card.call(card.onReview)
+            onClicked: card.call(card.reviewHandler)
         }
     }
 }

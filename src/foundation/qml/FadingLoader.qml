@@ -16,7 +16,7 @@ Loader {
     // False: the layer shows at once and only fades when it goes.
     property bool fadesIn: true
     // The layer that comes in over this one when this one goes; none fades this one out.
-    property Loader heldBy: null
+    property FadingLoader heldBy: null
     // How far the layer is in: 0 gone, 1 shown. It is the layer's opacity.
     property real level: 0
     property bool freezesAsItGoes: false
@@ -60,7 +60,7 @@ Loader {
         objectName: "fadingLayerPicture"
         anchors.fill: parent
         z: 1
-        sourceItem: layer.freezesAsItGoes ? layer.item : null
+        sourceItem: layer.freezesAsItGoes ? layer.item as Item : null
         hideSource: sourceItem !== null
         visible: sourceItem !== null
         live: layer.shown

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Connect
@@ -29,7 +30,7 @@ Item {
     ScreenRouter {
         id: router
         flows: flows
-        gameState: vm.gameStateName
+        gameState: root.vm.gameStateName
     }
     readonly property DivozizViewModel vm: models.vm
     readonly property AutoPlayController autoPlay: models.autoPlay
@@ -73,7 +74,7 @@ Item {
     readonly property bool darkScheme: systemPalette.window.hslLightness < 0.5
     onDarkSchemeChanged: applyMaterialBackground()
     Connections {
-        target: vm
+        target: root.vm
         function onCurrentBackgroundChanged() { root.applyMaterialBackground() }
         function onCurrentEnvironmentChanged() { root.applyMaterialBackground() }
         // A shuffle or an undo of the main board starts a spiral burst of ink.
@@ -107,7 +108,7 @@ Item {
     Binding {
         target: AppEnvironment
         property: "recordingChromeHidden"
-        value: AutoPlaySettings.recordingMode && mouseIdle.isIdle
+        value: AutoPlaySettings.recordingMode && root.mouseIdle.isIdle
     }
 
     // 1-2. The room's backdrop, still behind the screens that ask for it, and a constant dimming.
@@ -124,7 +125,7 @@ Item {
         anchors.fill: parent
         enabled: false
         visible: router.weather
-        atmosphere: vm.currentAtmosphere
+        atmosphere: root.vm.currentAtmosphere
     }
     // 4. Bursts from every screen, above every other layer of the stack.
     NativeParticleOverlay {
@@ -153,8 +154,8 @@ Item {
     Shortcut {
         objectName: "stopBot"
         sequence: "Escape"
-        enabled: autoPlay.isActive && router.connectHud
-        onActivated: autoPlay.stop(true)
+        enabled: root.autoPlay.isActive && router.connectHud
+        onActivated: root.autoPlay.stop(true)
     }
     // 8-11. The lobbies.
     LobbyLayer {

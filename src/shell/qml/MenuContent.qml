@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Divoziz.Foundation
@@ -277,6 +278,7 @@ Item {
         Repeater {
             model: flyout.entries
             delegate: DivozizMenuButton {
+                id: flyoutEntry
                 required property var modelData
                 objectName: "flyout:" + modelData.key
                 width: menu.flyoutWidth
@@ -288,7 +290,7 @@ Item {
                 onClicked: menu.choose(modelData.mode)
                 // A paid mode carries its fee.
                 Rectangle {
-                    visible: modelData.fee > 0
+                    visible: flyoutEntry.modelData.fee > 0
                     x: parent.width - width / 2 + 8 - 8
                     y: -height / 2 - 10 + 6
                     width: badgeRow.implicitWidth + 14
@@ -302,7 +304,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 3
                         Text {
-                            text: L10n.format("%lld", [modelData.fee])
+                            text: L10n.format("%lld", [flyoutEntry.modelData.fee])
                             color: "white"
                             font.family: Theme.monospace
                             font.pixelSize: 11

@@ -89,9 +89,9 @@ ModeRegistry {
                 duelManager: modes.models.duelManager
                 spectate: modes.models.duelSpectate
                 particleBridge: modes.models.particleBridge
-                onClose: () => modes.flows.closeScreen("duel")
-                onBackToLobby: () => modes.flows.backToLobby("duel")
-                onDuelBlockedByOrbs: () => modes.flows.refuseForOrbs("duel")
+                closeHandler: () => modes.flows.closeScreen("duel")
+                backToLobbyHandler: () => modes.flows.backToLobby("duel")
+                duelBlockedByOrbsHandler: () => modes.flows.refuseForOrbs("duel")
             }
         }
         lobby: Component {
@@ -102,13 +102,13 @@ ModeRegistry {
                 subtitle: qsTranslate("shell", "Choose your opponent")
                 game: "connect"
                 botLevel: modes.models.duelManager.botDifficulty
-                onBot: (level) => {
+                botHandler: (level) => {
                     const duel = modes.models.duelManager
                     duel.botDifficulty = level
                     duel.startBotDuel(modes.models.vm, level)
                 }
-                onStartLocal: () => modes.flows.enterFromLobby("duel")
-                onCancel: () => modes.flows.closeLobby("duel")
+                startLocalHandler: () => modes.flows.enterFromLobby("duel")
+                cancelHandler: () => modes.flows.closeLobby("duel")
             }
         }
         onWatchChosen: modes.models.duelSpectate.start(modes.models.duelManager, modes.models.vm)
@@ -149,12 +149,12 @@ ModeRegistry {
                 subtitle: qsTranslate("shell", "Same wall. Same start. First to win.")
                 game: "solo"
                 botLevel: modes.models.soloDuel.botLevel
-                onBot: (level) => {
+                botHandler: (level) => {
                     modes.models.soloDuel.botLevel = level
                     modes.models.soloDuel.startBotMatch(modes.models.soloGame)
                 }
-                onStartLocal: () => modes.flows.enterFromLobby("soloDuel")
-                onCancel: () => modes.flows.closeLobby("soloDuel")
+                startLocalHandler: () => modes.flows.enterFromLobby("soloDuel")
+                cancelHandler: () => modes.flows.closeLobby("soloDuel")
             }
         }
         onWatchChosen: modes.models.soloDuelSpectate.start(modes.models.soloDuel, modes.models.soloGame)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Shell
@@ -75,9 +76,10 @@ Rectangle {
                     subtitle: qsTranslate("shell", entry.watchSubtitle)
                 })) : []
                 delegate: Rectangle {
+                    id: choice
                     required property var modelData
                     objectName: "chooserRow:" + modelData.key
-                    width: parent.width
+                    width: parent ? parent.width : 0
                     height: rowText.implicitHeight + 24
                     radius: 12
                     color: Theme.lacquerRed
@@ -89,7 +91,7 @@ Rectangle {
                         spacing: 2
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.title
+                            text: choice.modelData.title
                             color: "white"
                             font.family: Theme.serif
                             font.pixelSize: 18
@@ -97,7 +99,7 @@ Rectangle {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.subtitle
+                            text: choice.modelData.subtitle
                             color: Qt.rgba(1, 1, 1, 0.85)
                             font.family: Theme.serif
                             font.pixelSize: 11
@@ -106,7 +108,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: sheet.choose(modelData.key)
+                        onClicked: sheet.choose(choice.modelData.key)
                     }
                 }
             }

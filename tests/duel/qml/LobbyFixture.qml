@@ -36,8 +36,8 @@ Rectangle {
         subtitle: "Choose your opponent"
         game: "connect"
         botLevel: 5
-        onBot: (level) => fixture.act("bot(" + level + ")")
-        onStartLocal: () => fixture.act("startLocal")
-        onCancel: () => fixture.act("cancel")
+        botHandler: (level) => fixture.act("bot(" + level + ")")
+        startLocalHandler: () => fixture.act("startLocal")
+        cancelHandler: () => fixture.act("cancel")
     }
 }

@@ -25,8 +25,8 @@ Rectangle {
         id: screen
         anchors.fill: parent
         duelManager: duel
-        onBack: () => fixture.act("back")
-        onBackToLobby: fixture.withLobby ? () => fixture.act("backToLobby") : null
-        onDuelBlockedByOrbs: () => fixture.act("blockedByOrbs")
+        backHandler: () => fixture.act("back")
+        backToLobbyHandler: fixture.withLobby ? () => fixture.act("backToLobby") : null
+        duelBlockedByOrbsHandler: () => fixture.act("blockedByOrbs")
     }
 }

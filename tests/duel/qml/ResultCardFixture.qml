@@ -16,9 +16,9 @@ Rectangle {
         id: card
         anchors.fill: parent
         opponentName: "BOT Lv.5"
-        onPlayAgain: () => fixture.act("playAgain")
-        onMenu: () => fixture.act("menu")
-        onAcceptRematch: () => fixture.act("accept")
-        onDeclineRematch: () => fixture.act("decline")
+        playAgainHandler: () => fixture.act("playAgain")
+        menuHandler: () => fixture.act("menu")
+        acceptRematchHandler: () => fixture.act("accept")
+        declineRematchHandler: () => fixture.act("decline")
     }
 }

@@ -7,8 +7,8 @@ import Divoziz.ClassicSolo
 // A paid button is enabled only while the balance covers its price, and so is its key.
 Rectangle {
     id: bar
-    required property var game
-    required property var autoPlay
+    required property SoloGameModel game
+    required property SoloAutoPlayController autoPlay
     property var economy: EconomyManager
     // The screen's hint switch: the Hint button rests while a bought hint shows.
     property bool showHint: false

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
@@ -6,7 +7,7 @@ import Divoziz.ClassicSolo
 // many of them are still unseen and the chance of drawing one before the draws run out.
 Rectangle {
     id: panel
-    required property var game
+    required property SoloGameModel game
     property real renderScale: 1
 
     readonly property var tile: game ? game.recommendedDiscard : ({})
@@ -61,7 +62,7 @@ Rectangle {
             SoloTileView {
                 required property var modelData
                 objectName: "hintWaitTile"
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 assetName: modelData.assetName
                 displayName: modelData.displayName
                 size: 42

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
@@ -6,7 +7,7 @@ import Divoziz.ClassicSolo
 // tile that leaves the hand one away with the tiles that would then win, and the winning rule.
 Item {
     id: panel
-    required property var game
+    required property SoloGameModel game
     property real renderScale: 1
 
     readonly property int groups: game ? game.groups : 4
@@ -139,7 +140,7 @@ Item {
                         SoloTileView {
                             required property var modelData
                             objectName: "winOnTile"
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                             assetName: modelData.assetName
                             displayName: modelData.displayName
                             size: 42

@@ -8,7 +8,7 @@ import Divoziz.ClassicSolo
 ResultScreen {
     id: card
     objectName: "soloResultCard"
-    required property var game
+    required property SoloGameModel game
     property var economy: EconomyManager
 
     signal playAgain()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
@@ -101,7 +102,7 @@ Column {
                         model: area.other ? area.other.melds : []
                         delegate: TableMeldView {
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                             meld: modelData
                             tileSize: 52
                             hideConcealed: !area.watching
@@ -239,7 +240,7 @@ Column {
                         model: area.own ? area.own.melds : []
                         delegate: TableMeldView {
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                             meld: modelData
                             tileSize: 0.5 * area.handTileHeight
                             renderScale: area.renderScale

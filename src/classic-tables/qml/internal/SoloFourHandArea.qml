@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 
@@ -81,7 +82,7 @@ TablePanel {
                     model: area.own.melds
                     delegate: TableMeldView {
                         required property var modelData
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         meld: modelData
                         tileSize: 0.5 * area.tileSize
                         renderScale: area.renderScale

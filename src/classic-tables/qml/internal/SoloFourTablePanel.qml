@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 
@@ -87,7 +88,7 @@ Rectangle {
                 model: panel.seat(side.seat).melds
                 delegate: TableMeldView {
                     required property var modelData
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     meld: modelData
                     tileSize: 28
                     hideConcealed: !panel.revealed
@@ -132,7 +133,7 @@ Rectangle {
                             model: panel.seat(2).melds
                             delegate: TableMeldView {
                                 required property var modelData
-                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                                 meld: modelData
                                 tileSize: 42
                                 hideConcealed: !panel.revealed

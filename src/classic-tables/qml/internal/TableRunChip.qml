@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.ClassicSolo
@@ -27,7 +28,7 @@ TableCapsule {
             model: chip.tiles
             delegate: SoloTileView {
                 required property var modelData
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 assetName: modelData.assetName
                 displayName: modelData.displayName
                 size: 30

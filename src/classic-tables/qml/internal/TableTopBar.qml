@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Divoziz.Foundation
@@ -130,7 +131,7 @@ Item {
                     readonly property bool muted: modelData === "effects" ? bar.sound.isSfxMuted
                                                                           : bar.sound.isMusicMuted
                     objectName: modelData + "Switch"
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     width: 26
                     height: 26
                     SoundIcon {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A list of tiles as a model whose rows stay put while the list changes: `sync` inserts and

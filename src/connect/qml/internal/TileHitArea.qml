@@ -1,16 +1,19 @@
 import QtQuick
 
 // The pointer over one tile: the hand cursor and the hover over a live, uncovered tile, and the
-// clicks, handed to the tile's handleHover and handleTap.
+// clicks, handed on to the tile (its handleHover and handleTap) by its owner.
 MouseArea {
-    required property Item tile
+    // Whether the tile is live and uncovered.
+    required property bool interactive
+    signal tileTapped()
+    signal tileHovered(bool active, real px, real py)
 
     anchors.fill: parent
-    hoverEnabled: tile.interactive
+    hoverEnabled: interactive
     acceptedButtons: Qt.LeftButton
-    cursorShape: tile.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-    onClicked: tile.handleTap()
-    onEntered: tile.handleHover(true, mouseX, mouseY)
-    onPositionChanged: mouse => tile.handleHover(true, mouse.x, mouse.y)
-    onExited: tile.handleHover(false, 0, 0)
+    cursorShape: interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: tileTapped()
+    onEntered: tileHovered(true, mouseX, mouseY)
+    onPositionChanged: mouse => tileHovered(true, mouse.x, mouse.y)
+    onExited: tileHovered(false, 0, 0)
 }

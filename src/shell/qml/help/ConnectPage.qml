@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Divoziz.Foundation
 import Divoziz.Shell
 
 // Connect: the rules, the paid aids and the score, then the Connect Duel.
 Column {
+    id: page
     objectName: "connectPage"
     width: parent ? parent.width : 0
     spacing: 22
@@ -35,11 +37,11 @@ Column {
         heading: qsTranslate("shell", "Hint, Undo and Shuffle")
         // The keys are written as the board takes them, in every language.
         body: L10n.format(qsTranslate("shell", "%@  %@\n%@  %@\n%@  %@\nA board with no match left is shuffled free of charge."), [
-            aidLabel(qsTranslate("shell", "Hint"), 1, "H"),
+            page.aidLabel(qsTranslate("shell", "Hint"), 1, "H"),
             qsTranslate("shell", "Shows a pair that can be matched."),
-            aidLabel(qsTranslate("shell", "Undo"), 2, "Ctrl+Z"),
+            page.aidLabel(qsTranslate("shell", "Undo"), 2, "Ctrl+Z"),
             qsTranslate("shell", "Takes back the last match."),
-            aidLabel(qsTranslate("shell", "Shuffle"), 3, "Ctrl+R"),
+            page.aidLabel(qsTranslate("shell", "Shuffle"), 3, "Ctrl+R"),
             qsTranslate("shell", "Rearranges the tiles that are left.")
         ])
     }
