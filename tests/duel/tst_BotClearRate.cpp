@@ -86,13 +86,15 @@ private Q_SLOTS:
 
     // One row per kind of board, so that each has its own time limit under a slow build.
     void theWatchBotClearsEveryConfiguration_data() {
-        QTest::addColumn<QString>("kind");
-        for (const char* kind : {"2D", "2D hard", "3D"}) {
-            QTest::newRow(kind) << QString::fromUtf8(kind);
-        }
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("2D") << false << false;
+        QTest::newRow("2D hard") << false << true;
+        QTest::newRow("3D") << true << false;
     }
     void theWatchBotClearsEveryConfiguration() {
-        QFETCH(QString, kind);
+        QFETCH(bool, stacked);
+        QFETCH(bool, hard);
         AutoPlaySettings& settings = AutoPlaySettings::shared();
         settings.setSpeed(AutoPlaySettings::Speed::fast);
         settings.setChainBoards(true);
@@ -103,7 +105,7 @@ private Q_SLOTS:
         const auto configurations = everyConfiguration();
         for (std::size_t i = 0; i < configurations.size(); ++i) {
             const Configuration& c = configurations[i];
-            if (!c.name().startsWith(kind + u' ') || (kind == u"2D" && c.isHardMode)) {
+            if (c.is3DMode != stacked || c.isHardMode != hard) {
                 continue;
             }
             seedSystemRandom(1000 + i);
@@ -131,7 +133,7 @@ private Q_SLOTS:
         }
         qInfo().noquote() << QStringLiteral(
                                  "level 10, every %1 configuration: %2 of %3 cleared (%4 %)")
-                                 .arg(kind)
+                                 .arg(QString::fromUtf8(QTest::currentDataTag()))
                                  .arg(totalCleared)
                                  .arg(totalBoards)
                                  .arg(100.0 * totalCleared / totalBoards, 0, 'f', 1);
